@@ -1,0 +1,32 @@
+#include "Project1.h"
+
+#include "AlienPicture.h"
+#include "Form1.h"
+#include "Form2.h"
+
+Project1::Project1(rt::WindowSystem& window_system)
+    : rt::Program(window_system)
+    , m_alien_picture(std::make_shared<rt::Picture const>(rt::decode_jpeg(assets::alien_jpeg())))
+{
+}
+
+Project1::~Project1() = default;
+
+void Project1::start()
+{
+    rt::Program::start(form1());
+}
+
+Form1& Project1::form1()
+{
+    if (!m_form1)
+        m_form1 = std::make_unique<Form1>(*this, m_alien_picture);
+    return *m_form1;
+}
+
+Form2& Project1::form2()
+{
+    if (!m_form2)
+        m_form2 = std::make_unique<Form2>(*this);
+    return *m_form2;
+}

@@ -1,0 +1,24 @@
+#include "CommandButton.h"
+
+#include "Program.h"
+#include "Window.h"
+
+namespace rt {
+
+CommandButton::CommandButton(Window& window, std::string name, Bounds bounds, std::string caption,
+    std::function<void()> on_click)
+    : Control(window, std::move(name), ControlKind::CommandButton)
+    , Caption(*this, std::move(caption))
+    , m_bounds(bounds)
+    , m_on_click(std::move(on_click))
+    , m_event_name("click of " + this->name())
+{
+}
+
+void CommandButton::user_click()
+{
+    if (window().visible() && m_on_click)
+        window().program().dispatch(m_event_name, m_on_click);
+}
+
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Control.h"
+#include "Properties.h"
+#include "SceneObject.h"
+
+#include <functional>
+
+namespace rt {
+
+class CommandButton : public Control {
+public:
+    CommandButton(Window& window, std::string name, Bounds bounds, std::string caption,
+        std::function<void()> on_click);
+
+    TextProperty Caption;
+
+    Bounds const& bounds() const { return m_bounds; }
+
+    // The player presses the button, with the mouse or from the keyboard.
+    void user_click();
+
+private:
+    Bounds m_bounds;
+    std::function<void()> m_on_click;
+    std::string m_event_name;
+};
+
+}

@@ -1,0 +1,136 @@
+#include "Window.h"
+
+#include "Control.h"
+#include "Numbers.h"
+#include "Program.h"
+
+namespace rt {
+
+Window::Window(Program& program, std::string name, WindowDesign design)
+    : m_program(program)
+    , m_name(std::move(name))
+    , m_design(std::move(design))
+{
+}
+
+Window::~Window() = default;
+
+Window::OuterSize& Window::OuterSize::operator=(double twips)
+{
+    m_window.set_outer_size(m_axis, single(twips));
+    return *this;
+}
+
+float Window::outer_size(Axis axis) const
+{
+    bool const horizontal = axis == Axis::Horizontal;
+    if (m_state == WindowState::Maximized)
+        return horizontal ? m_maximized_width : m_maximized_height;
+    return horizontal ? m_normal_width : m_normal_height;
+}
+
+// A write while maximized puts the window back in the normal state at the
+// size written; while minimized it sets the size the window will be restored
+// to. Either way a write that changes what Width or Height reads raises the
+// resize event, and one that changes nothing raises none, which is what ends
+// the resize handler's own nesting.
+void Window::set_outer_size(Axis axis, float twips)
+{
+    float const before = outer_size(axis);
+    bool const was_maximized = m_state == WindowState::Maximized;
+    if (was_maximized)
+        m_state = WindowState::Normal;
+    (axis == Axis::Horizontal ? m_normal_width : m_normal_height) = twips;
+    if (!was_maximized && twips == before)
+        return;
+    if (m_view)
+        m_view->frame_changed();
+    on_resize();
+}
+
+void Window::Show()
+{
+    if (!m_loaded)
+        load();
+    bool const first_show = !m_ever_shown;
+    m_visible = true;
+    m_ever_shown = true;
+    if (m_view)
+        m_view->show();
+    if (first_show)
+        on_resize();
+}
+
+void Window::Hide()
+{
+    m_visible = false;
+    if (m_view)
+        m_view->hide();
+}
+
+void Window::load()
+{
+    m_view = m_program.window_system().create_view(*this);
+    m_loaded = true;
+    on_load();
+}
+
+void Window::control_changed(Control const& control) const
+{
+    if (m_view)
+        m_view->control_changed(control);
+}
+
+void Window::user_mouse_move(Integer button, Integer shift, float x, float y)
+{
+    if (m_visible)
+        m_program.dispatch(m_mouse_move_event, [&] { on_mouse_move(button, shift, x, y); });
+}
+
+void Window::user_key_down(Integer key_code, Integer shift)
+{
+    if (m_visible)
+        m_program.dispatch(m_key_down_event, [&] { on_key_down(key_code, shift); });
+}
+
+void Window::user_resize(float width, float height)
+{
+    if (!m_visible || m_state != WindowState::Normal)
+        return;
+    m_normal_width = width;
+    m_normal_height = height;
+    m_program.dispatch(m_resize_event, [&] { on_resize(); });
+}
+
+void Window::user_minimize()
+{
+    change_state(WindowState::Minimized);
+}
+
+void Window::user_maximize(float screen_width, float screen_height)
+{
+    m_maximized_width = screen_width;
+    m_maximized_height = screen_height;
+    change_state(WindowState::Maximized);
+}
+
+void Window::user_restore()
+{
+    change_state(WindowState::Normal);
+}
+
+void Window::change_state(WindowState state)
+{
+    if (!m_visible || state == m_state)
+        return;
+    m_state = state;
+    m_program.dispatch(m_resize_event, [&] { on_resize(); });
+}
+
+void Window::user_close()
+{
+    if (m_visible)
+        m_program.end_by_close();
+}
+
+}
