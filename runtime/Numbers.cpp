@@ -2,7 +2,10 @@
 
 #include "RuntimeError.h"
 
+#include <cerrno>
 #include <charconv>
+#include <clocale>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -72,19 +75,17 @@ std::string quoted(std::string_view text)
 
 double number(std::string const& caption)
 {
-    auto body = trimmed(std::string_view(caption));
+    auto const body = trimmed(std::string_view(caption));
     if (!is_decimal(body))
         throw RuntimeError("type mismatch: " + quoted(caption) + " is not a number");
-    if (body.front() == '+')
-        body.remove_prefix(1);
-    double value = 0;
-    auto const [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
-    if (error == std::errc::result_out_of_range && std::isinf(value))
+    // Read in the C locale whatever the desktop's locale is: a counter's
+    // decimal point is always a point.
+    static locale_t const c_locale = newlocale(LC_ALL_MASK, "C", locale_t {});
+    std::string const digits(body);
+    errno = 0;
+    double const value = strtod_l(digits.c_str(), nullptr, c_locale);
+    if (errno == ERANGE && std::isinf(value))
         throw RuntimeError("overflow: " + quoted(caption) + " is too large a number");
-    if (error == std::errc::result_out_of_range)
-        return 0.0; // too small to tell from zero
-    if (error != std::errc() || end != body.data() + body.size())
-        throw RuntimeError("type mismatch: " + quoted(caption) + " is not a number");
     return value;
 }
 

@@ -1,0 +1,91 @@
+#include "TestWindow.h"
+
+#include "RuntimeError.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramTest : public testing::Test {
+protected:
+    TestProgram program;
+    TestWindow window { program };
+};
+
+TEST_F(ProgramTest, ARunTimeErrorStopsTheHandlerWhereItFailsAndEndsTheProgram)
+{
+    int steps_done = 0;
+    window.on_mouse_move_handler = [&](rt::Integer, rt::Integer, float, float) {
+        ++steps_done;
+        rt::number("not a number");
+        ++steps_done;
+    };
+    program.start(window);
+    window.user_mouse_move(0, 0, 1, 1);
+    EXPECT_EQ(steps_done, 1);
+    EXPECT_EQ(program.state(), rt::ProgramState::Failed);
+    EXPECT_EQ(program.error_message(),
+        "Run-time error in the mouse move over TestWindow: type mismatch: \"not a number\" is not a number.");
+    window.user_mouse_move(0, 0, 1, 1);
+    EXPECT_EQ(steps_done, 1) << "no handler runs after the program has ended";
+}
+
+TEST_F(ProgramTest, AnErrorInANestedResizeEndsTheProgramAndTheOuterHandlerDoesNotGoOn)
+{
+    int depth = 0;
+    bool outer_went_on = false;
+    window.on_resize_handler = [&] {
+        ++depth;
+        if (depth == 2)
+            throw rt::RuntimeError("refused");
+        window.Width = 12000;
+        outer_went_on = true;
+    };
+    program.start(window);
+    EXPECT_EQ(program.state(), rt::ProgramState::Failed);
+    EXPECT_FALSE(outer_went_on);
+    EXPECT_EQ(static_cast<double>(window.Width), 12000) << "what the handler did before failing stays done";
+}
+
+TEST_F(ProgramTest, EndStopsTheHandlerAtOnce)
+{
+    bool after_end = false;
+    window.on_mouse_move_handler = [&](rt::Integer, rt::Integer, float, float) {
+        rt::Program::End();
+        after_end = true;
+    };
+    program.start(window);
+    window.user_mouse_move(0, 0, 0, 0);
+    EXPECT_FALSE(after_end);
+    EXPECT_EQ(program.state(), rt::ProgramState::Ended);
+    EXPECT_TRUE(program.error_message().empty());
+}
+
+TEST_F(ProgramTest, ShowLoadsTheWindowFirstWithItsLoadHandlerInside)
+{
+    std::vector<std::string> events;
+    window.on_load_handler = [&] { events.push_back(window.visible() ? "load while shown" : "load"); };
+    window.on_resize_handler = [&] { events.push_back("resize"); };
+    program.start(window);
+    window.Hide();
+    window.Show();
+    EXPECT_EQ(events, (std::vector<std::string> { "load", "resize" }))
+        << "loaded once, and only the first show raises the resize event";
+}
+
+TEST_F(ProgramTest, AHiddenWindowReceivesNoInputButClosingAShownOneEndsTheProgram)
+{
+    int moves = 0;
+    window.on_mouse_move_handler = [&](rt::Integer, rt::Integer, float, float) { ++moves; };
+    program.start(window);
+    window.Hide();
+    window.user_mouse_move(1, 0, 5, 5);
+    window.user_close();
+    EXPECT_EQ(moves, 0);
+    EXPECT_TRUE(program.running());
+    window.Show();
+    window.user_close();
+    EXPECT_EQ(program.state(), rt::ProgramState::Ended);
+}
+
+}

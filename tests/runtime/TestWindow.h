@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Program.h"
+#include "Timer.h"
+#include "Window.h"
+#include "WindowSystem.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A program with one window whose handlers record what happened, for testing
+// the runtime's rules without the game.
+struct Tick {
+    std::string timer;
+    rt::Milliseconds at = 0;
+    bool operator==(Tick const&) const = default;
+};
+
+class TestProgram : public rt::Program {
+public:
+    TestProgram()
+        : rt::Program(m_headless)
+    {
+    }
+    using rt::Program::start;
+
+private:
+    static inline rt::HeadlessWindowSystem m_headless;
+};
+
+class TestWindow : public rt::Window {
+public:
+    explicit TestWindow(rt::Program& program, rt::WindowDesign design = { "Test", 9885, 7335, false, {} })
+        : rt::Window(program, "TestWindow", std::move(design))
+    {
+    }
+
+    rt::Timer& add_timer(std::string name, rt::TimerDesign design)
+    {
+        auto* timer = new rt::Timer(*this, name, design, [this, name] {
+            ticks.push_back({ name, program().now() });
+            if (on_tick)
+                on_tick(name);
+        });
+        m_timers.emplace_back(timer);
+        return *timer;
+    }
+
+    std::vector<Tick> ticks;
+    std::function<void(std::string const&)> on_tick;
+    std::function<void()> on_load_handler;
+    std::function<void()> on_resize_handler;
+    std::function<void(rt::Integer, rt::Integer, float, float)> on_mouse_move_handler;
+
+private:
+    void on_load() override
+    {
+        if (on_load_handler)
+            on_load_handler();
+    }
+    void on_resize() override
+    {
+        if (on_resize_handler)
+            on_resize_handler();
+    }
+    void on_mouse_move(rt::Integer button, rt::Integer shift, float x, float y) override
+    {
+        if (on_mouse_move_handler)
+            on_mouse_move_handler(button, shift, x, y);
+    }
+
+    std::vector<std::unique_ptr<rt::Timer>> m_timers;
+};

@@ -1,0 +1,103 @@
+#include "TestWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// A window that holds its outer size the way the game window does, and
+// records how deep its resize handler nests.
+class FixedSizeWindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.on_resize_handler = [this] {
+            ++runs;
+            ++depth;
+            deepest = std::max(deepest, depth);
+            window.Width = 10005;
+            window.Height = 7845;
+            --depth;
+        };
+        program.start(window);
+        runs = deepest = 0;
+    }
+
+    TestProgram program;
+    TestWindow window { program };
+    int runs = 0;
+    int depth = 0;
+    int deepest = 0;
+};
+
+TEST_F(FixedSizeWindowTest, TheDesignClientAreaAndTheFrameGiveTheOuterSize)
+{
+    EXPECT_EQ(static_cast<double>(window.Width), 9885 + 120);
+    EXPECT_EQ(static_cast<double>(window.Height), 7335 + 510);
+}
+
+struct DragCase {
+    float width;
+    float height;
+    int runs;
+};
+
+class DraggedFrame : public FixedSizeWindowTest, public testing::WithParamInterface<DragCase> { };
+
+// A write that changes the size raises the event inside the write; one that
+// finds its value in place raises none, so the nesting stops at two levels.
+TEST_P(DraggedFrame, SnapsBackWithTheResizeHandlerNestingAtMostTwoLevels)
+{
+    window.user_resize(GetParam().width, GetParam().height);
+    EXPECT_EQ(static_cast<double>(window.Width), 10005);
+    EXPECT_EQ(static_cast<double>(window.Height), 7845);
+    EXPECT_EQ(runs, GetParam().runs);
+    EXPECT_LE(deepest, 3);
+    EXPECT_TRUE(program.running());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DraggedFrame,
+    testing::Values(DragCase { 12000, 9000, 3 }, DragCase { 12000, 7845, 2 }, DragCase { 10005, 9000, 2 },
+        DragCase { 10005, 7845, 1 }, DragCase { 100, 100, 3 }));
+
+TEST_F(FixedSizeWindowTest, MaximizingReturnsToTheNormalStateAtTheFixedSize)
+{
+    window.user_maximize(28800, 16200);
+    EXPECT_EQ(window.state(), rt::WindowState::Normal);
+    EXPECT_EQ(static_cast<double>(window.Width), 10005);
+    EXPECT_EQ(static_cast<double>(window.Height), 7845);
+    EXPECT_LE(deepest, 3);
+}
+
+TEST_F(FixedSizeWindowTest, AMinimizedWindowKeepsItsSizeForWhenItIsRestored)
+{
+    window.user_minimize();
+    EXPECT_EQ(window.state(), rt::WindowState::Minimized);
+    EXPECT_EQ(runs, 1);
+    window.user_resize(12000, 9000);
+    EXPECT_EQ(runs, 1) << "a minimized frame cannot be dragged";
+    window.user_restore();
+    EXPECT_EQ(window.state(), rt::WindowState::Normal);
+    EXPECT_EQ(static_cast<double>(window.Width), 10005);
+    EXPECT_EQ(runs, 2);
+}
+
+TEST_F(FixedSizeWindowTest, ASizeWrittenWhileMinimizedIsTheSizeRestored)
+{
+    window.user_minimize();
+    window.on_resize_handler = nullptr;
+    window.Width = 11000;
+    EXPECT_EQ(window.state(), rt::WindowState::Minimized);
+    window.user_restore();
+    EXPECT_EQ(static_cast<double>(window.Width), 11000);
+}
+
+TEST_F(FixedSizeWindowTest, SizesAreStoredAtSinglePrecision)
+{
+    window.on_resize_handler = nullptr;
+    window.Width = 10005.1;
+    EXPECT_EQ(static_cast<double>(window.Width), static_cast<double>(10005.1f));
+}
+
+}
