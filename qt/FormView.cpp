@@ -1,0 +1,316 @@
+#include "FormView.h"
+
+#include "CommandButton.h"
+#include "InputCodes.h"
+#include "Label.h"
+#include "PictureBox.h"
+#include "QtWindowSystem.h"
+#include "Shape.h"
+#include "Window.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace {
+
+QColor const button_face { 0xc0, 0xc0, 0xc0 };
+QColor const shadow { 0x80, 0x80, 0x80 };
+QColor const dark_shadow { 0x40, 0x40, 0x40 };
+QColor const highlight { 0xff, 0xff, 0xff };
+QColor const light { 0xdf, 0xdf, 0xdf };
+// The sunken edge of a picture box: a shadow ring outside a darker one.
+constexpr double edge = 1;
+
+Qt::WindowStates const frame_states = Qt::WindowMinimized | Qt::WindowMaximized;
+
+QRectF pixels(rt::Bounds const& twips)
+{
+    double const scale = FormView::twips_per_pixel;
+    return { twips.left / scale, twips.top / scale, twips.width / scale, twips.height / scale };
+}
+
+QRectF pixels(rt::SceneObject const& object)
+{
+    return pixels(rt::Bounds { object.Left.value(), object.Top.value(), object.Width, object.Height });
+}
+
+QColor qt_color(rt::Color const& color)
+{
+    return { color.red, color.green, color.blue };
+}
+
+// The design's face is not on Linux; Liberation Sans has its metrics.
+QString family_of(std::string const& face)
+{
+    if (face != "MS Sans Serif")
+        return QString::fromStdString(face);
+    static QString const family
+        = QFontDatabase::hasFamily("Liberation Sans") ? QStringLiteral("Liberation Sans") : QStringLiteral("DejaVu Sans");
+    return family;
+}
+
+// A point is 20 twips and a pixel 15, so a point is 4/3 of a pixel, exactly,
+// whatever the screen's logical DPI says.
+QFont qt_font(rt::Font const& font, QWidget const& widget)
+{
+    QFont result(family_of(font.face));
+    result.setPointSizeF(font.points * 96.0 / widget.logicalDpiY());
+    result.setWeight(QFont::Weight(font.weight));
+    result.setStyleStrategy(QFont::PreferAntialias);
+    return result;
+}
+
+void fill_edge(QPainter& painter, QRectF const& box, QColor const& top_left, QColor const& bottom_right)
+{
+    painter.fillRect(QRectF(box.left(), box.top(), box.width(), edge), top_left);
+    painter.fillRect(QRectF(box.left(), box.top(), edge, box.height()), top_left);
+    painter.fillRect(QRectF(box.left(), box.bottom() - edge, box.width(), edge), bottom_right);
+    painter.fillRect(QRectF(box.right() - edge, box.top(), edge, box.height()), bottom_right);
+}
+
+}
+
+FormView::FormView(rt::Window& window, QtWindowSystem& window_system)
+    : m_window(window)
+    , m_window_system(window_system)
+{
+    setWindowTitle(QString::fromStdString(window.design().caption));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, button_face);
+    face.setColor(QPalette::Button, button_face);
+    face.setColor(QPalette::ButtonText, Qt::black);
+    setPalette(face);
+    resize(model_client_size());
+    for (auto* control : window.controls())
+        if (control->kind() == rt::ControlKind::CommandButton)
+            add_button(static_cast<rt::CommandButton&>(*control));
+}
+
+void FormView::add_button(rt::CommandButton& button)
+{
+    auto* push_button = new QPushButton(QString::fromStdString(button.Caption.value()), this);
+    if (auto* classic = QStyleFactory::create("Windows")) {
+        classic->setParent(push_button);
+        push_button->setStyle(classic);
+    }
+    push_button->setGeometry(pixels(button.bounds()).toRect());
+    push_button->setFont(qt_font(m_window.design().font, *this));
+    push_button->setAutoDefault(true);
+    push_button->setFocus();
+    connect(push_button, &QPushButton::clicked, this,
+        [this, &button] { m_window_system.deliver_input([&] { button.user_click(); }); });
+    m_buttons.emplace_back(&button, push_button);
+}
+
+QSize FormView::model_client_size() const
+{
+    return { qRound((m_window.normal_width() - rt::Window::frame_width) / twips_per_pixel),
+        qRound((m_window.normal_height() - rt::Window::frame_height) / twips_per_pixel) };
+}
+
+QPushButton* FormView::button_of(rt::CommandButton const& button) const
+{
+    for (auto const& [control, push_button] : m_buttons)
+        if (control == &button)
+            return push_button;
+    return nullptr;
+}
+
+void FormView::show()
+{
+    QWidget::show();
+    raise();
+    activateWindow();
+}
+
+void FormView::hide()
+{
+    QWidget::hide();
+}
+
+// Applied from the event loop: the model may resize the window from inside
+// one of this widget's own event handlers.
+void FormView::frame_changed()
+{
+    if (std::exchange(m_frame_pending, true))
+        return;
+    QMetaObject::invokeMethod(
+        this, [this] {
+            m_frame_pending = false;
+            apply_frame();
+        },
+        Qt::QueuedConnection);
+}
+
+void FormView::apply_frame()
+{
+    QScopedValueRollback const applying(m_applying_frame, true);
+    if (m_window.state() == rt::WindowState::Normal && (windowState() & frame_states)) {
+        if (isVisible())
+            showNormal();
+        else
+            setWindowState(windowState() & ~frame_states);
+    }
+    if (m_window.state() != rt::WindowState::Maximized)
+        resize(model_client_size());
+}
+
+void FormView::control_changed(rt::Control const& control)
+{
+    if (control.kind() == rt::ControlKind::CommandButton) {
+        auto const& button = static_cast<rt::CommandButton const&>(control);
+        if (auto* push_button = button_of(button))
+            push_button->setText(QString::fromStdString(button.Caption.value()));
+        return;
+    }
+    update();
+}
+
+// Labels and shapes are drawn on the window's surface in design order;
+// picture boxes are windows of their own, above all of them.
+void FormView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), button_face);
+    for (auto const* control : m_window.controls()) {
+        if (control->kind() == rt::ControlKind::Label)
+            paint_label(painter, static_cast<rt::Label const&>(*control));
+        else if (control->kind() == rt::ControlKind::Shape)
+            paint_shape(painter, static_cast<rt::Shape const&>(*control));
+    }
+    for (auto const* control : m_window.controls())
+        if (control->kind() == rt::ControlKind::PictureBox)
+            paint_picture_box(painter, static_cast<rt::PictureBox const&>(*control));
+}
+
+void FormView::paint_label(QPainter& painter, rt::Label const& label) const
+{
+    QRectF const box = pixels(label.bounds());
+    painter.save();
+    painter.setClipRect(box);
+    painter.fillRect(box, button_face);
+    painter.setPen(Qt::black);
+    painter.setFont(font_of(label));
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(label.Caption.value()));
+    painter.restore();
+}
+
+QFont FormView::font_of(rt::Label const& label) const
+{
+    return qt_font(label.font().value_or(m_window.design().font), *this);
+}
+
+void FormView::paint_shape(QPainter& painter, rt::Shape const& shape) const
+{
+    auto const& look = shape.look();
+    QRectF box = pixels(shape);
+    if (look.form == rt::ShapeForm::Circle) {
+        double const diameter = std::min(box.width(), box.height());
+        box = QRectF(box.center().x() - diameter / 2, box.center().y() - diameter / 2, diameter, diameter);
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(qt_color(look.fill));
+    if (look.outline == rt::Outline::Thin) {
+        painter.setPen(QPen(Qt::black, 1));
+        box.adjust(0.5, 0.5, -0.5, -0.5);
+    } else {
+        painter.setPen(Qt::NoPen);
+    }
+    painter.drawEllipse(box);
+    painter.restore();
+}
+
+void FormView::paint_picture_box(QPainter& painter, rt::PictureBox const& box)
+{
+    if (box.Visible != rt::True)
+        return;
+    QRectF const outer = pixels(box);
+    fill_edge(painter, outer, shadow, highlight);
+    QRectF const inner_edge = outer.adjusted(edge, edge, -edge, -edge);
+    fill_edge(painter, inner_edge, dark_shadow, light);
+    QRectF const inside = inner_edge.adjusted(edge, edge, -edge, -edge);
+    painter.fillRect(inside, button_face);
+    if (auto const* picture = box.picture()) {
+        painter.save();
+        painter.setClipRect(inside);
+        painter.drawImage(inside.topLeft(), image_of(*picture));
+        painter.restore();
+    }
+}
+
+QImage const& FormView::image_of(rt::Picture const& picture)
+{
+    auto found = m_images.find(&picture);
+    if (found == m_images.end()) {
+        QImage const rgb(picture.rgb.data(), picture.width, picture.height, picture.width * 3, QImage::Format_RGB888);
+        found = m_images.emplace(&picture, rgb.convertToFormat(QImage::Format_RGB32)).first;
+    }
+    return found->second;
+}
+
+void FormView::mouseMoveEvent(QMouseEvent* event)
+{
+    auto const at = event->position();
+    auto const button = button_state(event->buttons());
+    auto const shift = shift_state(event->modifiers());
+    m_window_system.deliver_input([&] {
+        m_window.user_mouse_move(button, shift, static_cast<float>(at.x() * twips_per_pixel),
+            static_cast<float>(at.y() * twips_per_pixel));
+    });
+}
+
+// Without key preview a window hears only the keys that no control of it
+// has the focus for.
+void FormView::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_window.design().key_preview && focusWidget() && focusWidget() != this)
+        return QWidget::keyPressEvent(event);
+    auto const key_code = virtual_key(event->key(), event->modifiers());
+    auto const shift = shift_state(event->modifiers());
+    m_window_system.deliver_input([&] { m_window.user_key_down(key_code, shift); });
+}
+
+void FormView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_applying_frame || !isVisible() || (windowState() & frame_states) || event->size() == model_client_size())
+        return;
+    float const width = static_cast<float>(event->size().width() * twips_per_pixel) + rt::Window::frame_width;
+    float const height = static_cast<float>(event->size().height() * twips_per_pixel) + rt::Window::frame_height;
+    m_window_system.deliver_input([&] { m_window.user_resize(width, height); });
+}
+
+void FormView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || m_applying_frame)
+        return;
+    auto const state = windowState();
+    if (state & Qt::WindowMinimized) {
+        m_window_system.deliver_input([&] { m_window.user_minimize(); });
+    } else if (state & Qt::WindowMaximized) {
+        auto const available = screen()->availableGeometry().size();
+        float const width = static_cast<float>(available.width() * twips_per_pixel);
+        float const height = static_cast<float>(available.height() * twips_per_pixel);
+        m_window_system.deliver_input([&] { m_window.user_maximize(width, height); });
+    } else {
+        m_window_system.deliver_input([&] { m_window.user_restore(); });
+    }
+}
+
+// The model ends the program, which hides every window; Qt closes nothing.
+void FormView::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    m_window_system.deliver_input([&] { m_window.user_close(); });
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "WindowSystem.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+class QPainter;
+class QPushButton;
+class QtWindowSystem;
+
+namespace rt {
+class CommandButton;
+class Label;
+class PictureBox;
+class Picture;
+class Shape;
+class Window;
+}
+
+// One window of the game on the desktop: paints the window's objects from
+// the model, turns the player's mouse, keys and frame operations into the
+// window's events, and keeps its frame in step with the model's Width,
+// Height and window state.
+class FormView final : public QWidget, public rt::WindowView {
+public:
+    static constexpr double twips_per_pixel = 15;
+
+    FormView(rt::Window& window, QtWindowSystem& window_system);
+
+    void show() override;
+    void hide() override;
+    void frame_changed() override;
+    void control_changed(rt::Control const& control) override;
+
+    // The client size the model gives the window in the normal state.
+    QSize model_client_size() const;
+    QPushButton* button_of(rt::CommandButton const& button) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void add_button(rt::CommandButton& button);
+    void apply_frame();
+    void paint_label(QPainter& painter, rt::Label const& label) const;
+    void paint_shape(QPainter& painter, rt::Shape const& shape) const;
+    void paint_picture_box(QPainter& painter, rt::PictureBox const& box);
+    QImage const& image_of(rt::Picture const& picture);
+    QFont font_of(rt::Label const& label) const;
+
+    rt::Window& m_window;
+    QtWindowSystem& m_window_system;
+    std::vector<std::pair<rt::CommandButton const*, QPushButton*>> m_buttons;
+    std::map<rt::Picture const*, QImage> m_images;
+    bool m_frame_pending = false;
+    bool m_applying_frame = false;
+};

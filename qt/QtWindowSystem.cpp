@@ -1,0 +1,31 @@
+#include "QtWindowSystem.h"
+
+#include "FormView.h"
+#include "Program.h"
+#include "TickPump.h"
+
+#include <QCoreApplication>
+
+std::unique_ptr<rt::WindowView> QtWindowSystem::create_view(rt::Window& window)
+{
+    auto view = std::make_unique<FormView>(window, *this);
+    m_views.emplace_back(view.get());
+    return view;
+}
+
+void QtWindowSystem::program_ended(rt::Program& program)
+{
+    for (auto const& view : m_views)
+        if (view)
+            view->hide();
+    QCoreApplication::exit(program.state() == rt::ProgramState::Failed ? 1 : 0);
+}
+
+void QtWindowSystem::deliver_input(std::function<void()> const& input)
+{
+    if (m_pump)
+        m_pump->deliver_due_ticks();
+    input();
+    if (m_pump)
+        m_pump->rearm();
+}

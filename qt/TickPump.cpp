@@ -1,0 +1,87 @@
+#include "TickPump.h"
+
+#include "Program.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <stdexcept>
+#include <string>
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::int64_t ns_per_ms = 1'000'000;
+constexpr std::int64_t ns_per_s = 1'000'000'000;
+
+std::int64_t monotonic_ns()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * ns_per_s + now.tv_nsec;
+}
+
+}
+
+TickPump::TickPump(rt::Program& program)
+    : m_program(program)
+    , m_start_ns(monotonic_ns())
+    , m_fd(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC))
+{
+    if (m_fd < 0)
+        throw std::runtime_error(std::string("cannot create the game's timer: ") + std::strerror(errno));
+    m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
+    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { wake(); });
+}
+
+TickPump::~TickPump()
+{
+    m_notifier.reset();
+    close(m_fd);
+}
+
+rt::Milliseconds TickPump::now() const
+{
+    return (monotonic_ns() - m_start_ns) / ns_per_ms;
+}
+
+void TickPump::deliver_due_ticks()
+{
+    if (m_program.running())
+        m_program.run_timers_until(now(), rt::Clock::Monotonic);
+}
+
+void TickPump::rearm()
+{
+    auto const next = m_program.scheduler().next_due_time();
+    if (!m_program.running() || next < 0)
+        set_timer(std::nullopt);
+    else
+        set_timer(next);
+}
+
+void TickPump::wake()
+{
+    std::uint64_t expirations = 0;
+    [[maybe_unused]] auto const got = read(m_fd, &expirations, sizeof expirations);
+    // The deadline has passed, so the timer is disarmed now.
+    m_deadline.reset();
+    deliver_due_ticks();
+    rearm();
+}
+
+void TickPump::set_timer(std::optional<rt::Milliseconds> deadline)
+{
+    if (deadline == m_deadline)
+        return;
+    m_deadline = deadline;
+    itimerspec spec {};
+    if (deadline) {
+        // A deadline already past fires at once; an all-zero value would disarm.
+        auto const at = std::max<std::int64_t>(m_start_ns + *deadline * ns_per_ms, 1);
+        spec.it_value.tv_sec = at / ns_per_s;
+        spec.it_value.tv_nsec = at % ns_per_s;
+    }
+    timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &spec, nullptr);
+}
