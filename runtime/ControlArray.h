@@ -27,14 +27,19 @@ public:
 
     Item& operator()(Integer index) const
     {
-        if (index < 0 || index >= count())
-            throw RuntimeError("subscript out of range: no item " + std::to_string(index));
+        if (index < 0 || index >= count()) [[unlikely]]
+            raise_out_of_range(index);
         return *m_items[static_cast<std::size_t>(index)];
     }
 
     Integer count() const { return static_cast<Integer>(m_items.size()); }
 
 private:
+    [[noreturn, gnu::noinline]] static void raise_out_of_range(Integer index)
+    {
+        throw RuntimeError("subscript out of range: no item " + std::to_string(index));
+    }
+
     std::vector<std::unique_ptr<Item>> m_items;
 };
 

@@ -12,14 +12,11 @@
 
 namespace rt {
 
-float single(double value)
+void raise_not_a_single(double value)
 {
     if (std::isnan(value))
         throw RuntimeError("invalid floating-point result");
-    auto const rounded = static_cast<float>(value);
-    if (std::isinf(rounded))
-        throw RuntimeError("overflow: " + text(value) + " does not fit in a single");
-    return rounded;
+    throw RuntimeError("overflow: " + text(value) + " does not fit in a single");
 }
 
 namespace {

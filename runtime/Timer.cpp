@@ -5,7 +5,6 @@
 #include "Scheduler.h"
 #include "Window.h"
 
-#include <algorithm>
 
 namespace rt {
 
@@ -39,13 +38,6 @@ Timer::IntervalValue& Timer::IntervalValue::operator=(std::int64_t milliseconds)
 {
     m_timer.m_interval = to_long(milliseconds);
     return *this;
-}
-
-std::optional<Milliseconds> Timer::due(Milliseconds now) const
-{
-    if (!m_enabled || m_interval <= 0)
-        return std::nullopt;
-    return std::max(m_period_start + m_interval, now);
 }
 
 void Timer::run_tick_handler() const

@@ -3,6 +3,7 @@
 #include "Control.h"
 #include "Types.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -64,7 +65,12 @@ public:
     // When the next tick falls due, seen at time `now`: a period that ran out
     // while the interval was shortened is due at once. None when the timer
     // cannot tick.
-    std::optional<Milliseconds> due(Milliseconds now) const;
+    std::optional<Milliseconds> due(Milliseconds now) const
+    {
+        if (!m_enabled || m_interval <= 0)
+            return std::nullopt;
+        return std::max(m_period_start + m_interval, now);
+    }
 
     void start_period(Milliseconds at) { m_period_start = at; }
     std::string const& event_name() const { return m_event_name; }

@@ -1,0 +1,106 @@
+#include "BareGame.h"
+#include "Form1.h"
+#include "Simulator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+namespace {
+
+// The scripted hour: the player sweeps the mouse across the window every
+// 50 ms, with the left button now and then and the right button as often, so
+// the ball's speed wanders while it plays.
+struct PlayerMove {
+    int button;
+    float x;
+};
+
+PlayerMove player_move(int step)
+{
+    int const button = step % 97 == 0 ? 1 : step % 89 == 0 ? 2 : 0;
+    return { button, static_cast<float>((step * 137) % 9885) };
+}
+
+constexpr int hour_in_steps = 3600 * 1000 / 50;
+
+void execute(Simulator& simulator, std::string const& line)
+{
+    std::ostringstream ignored;
+    simulator.execute(line, ignored);
+}
+
+void ball_tick_with_28_living_aliens(benchmark::State& state)
+{
+    Simulator simulator;
+    // Below the formation and moving sideways only, so every tick tests all 28.
+    for (auto const* line : { "set tmrDown.Enabled 0", "set AliensLeft.Enabled 0", "set Ball.Top 5000" })
+        execute(simulator, line);
+    auto& game = simulator.project().form1();
+    for (auto _ : state)
+        simulator.project().dispatch(game.tmrLeft.event_name(), [&] {
+            game.tmrLeft.run_tick_handler();
+            game.tmrRight.run_tick_handler();
+        });
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(ball_tick_with_28_living_aliens);
+
+void formation_tick(benchmark::State& state)
+{
+    Simulator simulator;
+    auto& game = simulator.project().form1();
+    for (auto _ : state)
+        simulator.project().dispatch(game.AliensLeft.event_name(), [&] { game.AliensLeft.run_tick_handler(); });
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(formation_tick);
+
+void mouse_move(benchmark::State& state)
+{
+    Simulator simulator;
+    auto& game = simulator.project().form1();
+    float x = 0;
+    for (auto _ : state) {
+        game.user_mouse_move(0, 0, x, 3000);
+        x = x > 9000 ? 0 : x + 7;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(mouse_move);
+
+void hour_of_play(benchmark::State& state)
+{
+    std::string script;
+    for (int step = 0; step < hour_in_steps; ++step) {
+        auto const move = player_move(step);
+        script += "advance 50\nmousemove " + std::to_string(move.button) + " 0 " + std::to_string(move.x) + " 3000\n";
+    }
+    for (auto _ : state) {
+        Simulator simulator;
+        std::istringstream in(script);
+        std::ostringstream out, errors;
+        benchmark::DoNotOptimize(simulator.run(in, out, errors));
+    }
+}
+BENCHMARK(hour_of_play)->Unit(benchmark::kMillisecond);
+
+// The floor: the same hour, the same arithmetic, in a bare loop over floats.
+void hour_of_play_bare_loop(benchmark::State& state)
+{
+    for (auto _ : state) {
+        BareGame game;
+        for (int step = 0; step < hour_in_steps; ++step) {
+            game.advance(50);
+            auto const move = player_move(step);
+            game.mouse_move(move.button, move.x);
+        }
+        benchmark::DoNotOptimize(game.ball_left());
+        state.counters["ticks"] = static_cast<double>(game.ticks());
+    }
+}
+BENCHMARK(hour_of_play_bare_loop)->Unit(benchmark::kMillisecond);
+
+}
+
+BENCHMARK_MAIN();
