@@ -1,0 +1,141 @@
+#pragma once
+
+#include "Form1.h"
+#include "Form2.h"
+#include "Simulator.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace game_test {
+
+// The four ball timers, named after the way each one moves the ball.
+enum class Travel { Left, Right, Up, Down };
+
+inline char const* timer_name(Travel travel)
+{
+    switch (travel) {
+    case Travel::Left:
+        return "tmrLeft";
+    case Travel::Right:
+        return "tmrRight";
+    case Travel::Up:
+        return "tmrUp";
+    case Travel::Down:
+        return "tmrDown";
+    }
+    return "";
+}
+
+inline bool is_horizontal(Travel travel) { return travel == Travel::Left || travel == Travel::Right; }
+
+// The shortest decimal text that reads back as the same single, which is
+// what the driver's `set` and `mousemove` take.
+inline std::string twips(float value)
+{
+    char buffer[64];
+    auto const [end, error] = std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::fixed);
+    return std::string(buffer, end);
+}
+
+struct ScriptResult {
+    int status = 0;
+    std::string out;
+    std::string errors;
+};
+
+// A game started on the virtual clock at time 0, driven through the same
+// command language as the acceptance scripts, with the model at hand for
+// the checks.
+class GameTest : public ::testing::Test {
+protected:
+    // Runs a script of driver commands; a script error fails the test.
+    ScriptResult run(std::string const& script)
+    {
+        std::istringstream in(script);
+        std::ostringstream out;
+        std::ostringstream errors;
+        ScriptResult result;
+        result.status = m_sim.run(in, out, errors);
+        result.out = out.str();
+        result.errors = errors.str();
+        EXPECT_NE(result.status, 2) << result.errors;
+        return result;
+    }
+
+    // Interval 0 keeps a timer from ticking while its Enabled flag, and so
+    // the direction it stands for, stays as it was; `tick` still runs it.
+    void freeze_ball() { run("set tmrLeft.Interval 0\nset tmrRight.Interval 0\nset tmrUp.Interval 0\nset tmrDown.Interval 0\n"); }
+    void freeze_formation() { run("set AliensLeft.Interval 0\nset AliensRight.Interval 0\n"); }
+
+    void hide_aliens()
+    {
+        std::string script;
+        for (int i = 0; i <= 27; ++i)
+            script += "set Alien(" + std::to_string(i) + ").Visible 0\n";
+        run(script);
+    }
+
+    // Sets the pair of the travel's axis so that the ball moves that way.
+    void set_travel(Travel travel)
+    {
+        auto const horizontal = is_horizontal(travel);
+        auto const forward = travel == Travel::Left || travel == Travel::Up;
+        std::string const first = horizontal ? "tmrLeft" : "tmrUp";
+        std::string const second = horizontal ? "tmrRight" : "tmrDown";
+        run("set " + first + ".Enabled " + (forward ? "-1" : "0") + "\nset " + second + ".Enabled "
+            + (forward ? "0" : "-1") + "\n");
+    }
+
+    void place_ball(float left, float top) { run("set Ball.Left " + twips(left) + "\nset Ball.Top " + twips(top) + "\n"); }
+
+    void place_alien(int index, float left, float top)
+    {
+        auto const name = "Alien(" + std::to_string(index) + ")";
+        run("set " + name + ".Left " + twips(left) + "\nset " + name + ".Top " + twips(top) + "\nset " + name
+            + ".Visible -1\n");
+    }
+
+    void tick(Travel travel) { run(std::string("tick ") + timer_name(travel) + "\n"); }
+
+    Form1& game() { return m_sim.project().form1(); }
+    rt::PictureBox& alien(int index) { return game().Alien(static_cast<rt::Integer>(index)); }
+    Form2* game_over() { return m_sim.project().form2_if_created(); }
+    bool running() { return m_sim.project().running(); }
+    Simulator& sim() { return m_sim; }
+
+    static bool enabled(rt::Timer const& timer) { return rt::Integer(timer.Enabled) == rt::True; }
+    static bool visible(rt::PictureBox const& box) { return rt::Integer(box.Visible) == rt::True; }
+    static std::int64_t interval(rt::Timer const& timer) { return std::int64_t(timer.Interval); }
+
+    // The timer that is enabled on the travel's axis.
+    Travel horizontal_travel() { return enabled(game().tmrLeft) ? Travel::Left : Travel::Right; }
+    Travel vertical_travel() { return enabled(game().tmrUp) ? Travel::Up : Travel::Down; }
+
+    std::string kill() { return game().Kill.Caption.value(); }
+    std::string the_dead() { return game().TheDead.Caption.value(); }
+    std::string lives() { return game().Lives.Caption.value(); }
+    std::string wave() { return game().wave.Caption.value(); }
+
+private:
+    Simulator m_sim;
+};
+
+// Names each case of a table after its `name` field.
+struct CaseName {
+    template<typename Case>
+    std::string operator()(::testing::TestParamInfo<Case> const& info) const
+    {
+        return info.param.name;
+    }
+};
+
+template<typename Case>
+class GameTestWithParam : public GameTest, public ::testing::WithParamInterface<Case> { };
+
+}
