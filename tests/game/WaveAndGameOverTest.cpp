@@ -1,0 +1,213 @@
+#include "GameFixture.h"
+
+namespace game_test {
+namespace {
+
+float start_left(int index) { return Form1::alien_start[static_cast<std::size_t>(index)].left; }
+float start_top(int index) { return Form1::alien_start[static_cast<std::size_t>(index)].top; }
+
+class WaveAndGameOver : public GameTest {
+protected:
+    void SetUp() override { freeze_ball(); }
+
+    void expect_every_alien_at_its_start_and_visible()
+    {
+        for (int i = 0; i <= 27; ++i) {
+            EXPECT_EQ(alien(i).Left.value(), start_left(i)) << "Alien(" << i << ")";
+            EXPECT_EQ(alien(i).Top.value(), start_top(i)) << "Alien(" << i << ")";
+            EXPECT_TRUE(visible(alien(i))) << "Alien(" << i << ")";
+        }
+    }
+};
+
+struct LivesCase {
+    std::string name;
+    std::string lives;
+    bool ends;
+};
+
+class GameOverTest : public WaveAndGameOver, public ::testing::WithParamInterface<LivesCase> { };
+
+// Only lives below zero end the game, and only at a mouse move.
+TEST_P(GameOverTest, LivesBelowZeroHideTheGameAndShowTheGameOverWindow)
+{
+    auto const& c = GetParam();
+    run("set Lives.Caption " + c.lives + "\nset Kill.Caption 07\nset wave.Caption 3\n");
+    ASSERT_EQ(game_over(), nullptr);
+
+    run("mousemove 0 0 3000 3000\n");
+
+    EXPECT_EQ(game().visible(), !c.ends);
+    ASSERT_EQ(game_over() != nullptr, c.ends);
+    if (c.ends) {
+        EXPECT_TRUE(game_over()->visible());
+        EXPECT_EQ(game_over()->Kills.Caption.value(), "07");
+        EXPECT_EQ(game_over()->Label4.Caption.value(), "3");
+    }
+    EXPECT_TRUE(running());
+    EXPECT_EQ(lives(), c.lives);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lives, GameOverTest,
+    ::testing::Values(LivesCase { "One", "1", false }, LivesCase { "Zero", "0", false },
+        LivesCase { "MinusOne", "-1", true }, LivesCase { "MinusThree", "-3", true }),
+    CaseName {});
+
+struct DeadCase {
+    std::string name;
+    std::string the_dead;
+    bool rebuilds;
+};
+
+class WaveCompleteTest : public WaveAndGameOver, public ::testing::WithParamInterface<DeadCase> { };
+
+// A formation that has marched, turned, dropped and lost aliens is put back
+// whole at its start; the march direction, the ball and Kill are left alone.
+TEST_P(WaveCompleteTest, TheTwentyEighthKillRebuildsTheFormationAtTheNextMouseMove)
+{
+    auto const& c = GetParam();
+    run("advance 3400\n");
+    ASSERT_TRUE(enabled(game().AliensRight));
+    run("set Alien(3).Visible 0\nset Alien(3).Top -2000\nset Alien(20).Visible 0\n"
+        "set Ball.Left 1260\nset Ball.Top 2300\n"
+        "set tmrLeft.Enabled 0\nset tmrRight.Enabled -1\nset tmrDown.Enabled 0\nset tmrUp.Enabled -1\n"
+        "set tmrLeft.Interval 16\nset tmrRight.Interval 16\nset tmrUp.Interval 16\nset tmrDown.Interval 16\n"
+        "set wave.Caption 4\nset Lives.Caption 2\nset Kill.Caption 50\nset TheDead.Caption "
+        + c.the_dead + "\n");
+    auto const alien_3_top = alien(3).Top.value();
+    auto const alien_9_left = alien(9).Left.value();
+
+    run("mousemove 0 0 3000 3000\n");
+
+    if (c.rebuilds) {
+        expect_every_alien_at_its_start_and_visible();
+        EXPECT_EQ(the_dead(), "0");
+        EXPECT_EQ(wave(), "5");
+        EXPECT_EQ(lives(), "3");
+    } else {
+        EXPECT_FALSE(visible(alien(3)));
+        EXPECT_EQ(alien(3).Top.value(), alien_3_top);
+        EXPECT_EQ(alien(9).Left.value(), alien_9_left);
+        EXPECT_EQ(the_dead(), c.the_dead);
+        EXPECT_EQ(wave(), "4");
+        EXPECT_EQ(lives(), "2");
+    }
+    EXPECT_EQ(kill(), "50");
+    EXPECT_TRUE(enabled(game().AliensRight));
+    EXPECT_FALSE(enabled(game().AliensLeft));
+    EXPECT_EQ(game().Ball.Left.value(), 1260);
+    EXPECT_EQ(game().Ball.Top.value(), 2300);
+    EXPECT_EQ(horizontal_travel(), Travel::Right);
+    EXPECT_EQ(vertical_travel(), Travel::Up);
+    EXPECT_EQ(interval(game().tmrLeft), 16);
+    EXPECT_EQ(interval(game().tmrDown), 16);
+}
+
+INSTANTIATE_TEST_SUITE_P(TheDead, WaveCompleteTest,
+    ::testing::Values(DeadCase { "TwentySevenWaits", "27", false }, DeadCase { "TwentyEightRebuilds", "28", true },
+        DeadCase { "ThirtyRebuilds", "30", true }),
+    CaseName {});
+
+// The game-over test runs first: the game-over window copies the wave from
+// before the rebuild, and the hidden game then gets its new wave and a life.
+TEST_F(WaveAndGameOver, BothInOneMoveTheGameOverWindowKeepsTheValuesFromBeforeTheRebuild)
+{
+    run("set Lives.Caption -1\nset TheDead.Caption 28\nset wave.Caption 3\nset Kill.Caption 56\n"
+        "set Alien(0).Visible 0\nmousemove 0 0 3000 3000\n");
+
+    ASSERT_NE(game_over(), nullptr);
+    EXPECT_EQ(game_over()->Kills.Caption.value(), "56");
+    EXPECT_EQ(game_over()->Label4.Caption.value(), "3");
+    EXPECT_FALSE(game().visible());
+    EXPECT_EQ(wave(), "4");
+    EXPECT_EQ(lives(), "0");
+    EXPECT_EQ(the_dead(), "0");
+    expect_every_alien_at_its_start_and_visible();
+}
+
+// Ticks, keys and time do not run the two tests; the next mouse move does.
+TEST_F(WaveAndGameOver, WithoutAMouseMoveNeitherTestRuns)
+{
+    run("set Lives.Caption -1\nset TheDead.Caption 28\nset Alien(0).Visible 0\n"
+        "advance 1000\nkeydown 100 0\ntick tmrLeft\ntick AliensRight\n");
+
+    EXPECT_TRUE(game().visible());
+    EXPECT_EQ(game_over(), nullptr);
+    EXPECT_EQ(the_dead(), "28");
+    EXPECT_EQ(lives(), "-1");
+    EXPECT_FALSE(visible(alien(0)));
+
+    run("mousemove 0 0 3000 3000\n");
+    EXPECT_FALSE(game().visible());
+    ASSERT_NE(game_over(), nullptr);
+    EXPECT_EQ(the_dead(), "0");
+}
+
+// The hidden game goes on: its timers tick, the ball still costs lives at
+// the bottom edge, but no mouse or key event reaches it any more, and the
+// game-over window keeps what it copied.
+TEST_F(WaveAndGameOver, AfterGameOverTheHiddenGameRunsOnWithoutInput)
+{
+    run("set Lives.Caption -1\nset Kill.Caption 12\nset wave.Caption 2\nmousemove 0 0 3000 3000\n");
+    ASSERT_FALSE(game().visible());
+    run("set tmrLeft.Interval 11\nset tmrRight.Interval 11\nset tmrUp.Interval 11\nset tmrDown.Interval 11\n"
+        "set Padle.Left -5000\nset Ball.Left 5000\nset Ball.Top 7000\n");
+    auto const alien_left = alien(0).Left.value();
+
+    run("advance 400\n");
+    EXPECT_NE(game().Ball.Left.value(), 5000);
+    EXPECT_EQ(alien(0).Left.value(), alien_left + 200);
+    EXPECT_EQ(lives(), "-2");
+
+    run("mousemove 1 0 100 0\nmousemove 1 0 100 0\nkeydown 102 0\nset Kill.Caption 99\nset TheDead.Caption 28\n"
+        "mousemove 0 0 100 0\n");
+    EXPECT_EQ(game().Padle.Left.value(), -5000);
+    EXPECT_EQ(interval(game().tmrLeft), 11);
+    EXPECT_EQ(the_dead(), "28");
+    EXPECT_EQ(game_over()->Kills.Caption.value(), "12");
+    EXPECT_EQ(game_over()->Label4.Caption.value(), "2");
+    EXPECT_TRUE(game_over()->visible());
+    EXPECT_TRUE(running());
+}
+
+struct EndingCase {
+    std::string name;
+    bool game_over_first;
+    std::string command;
+};
+
+class Ending : public WaveAndGameOver, public ::testing::WithParamInterface<EndingCase> { };
+
+// The program ends at once: nothing after the ending command runs.
+TEST_P(Ending, TheProgramEndsWithStatusZero)
+{
+    auto const& c = GetParam();
+    run("advance 250\n");
+    if (c.game_over_first)
+        run("set Lives.Caption -1\nmousemove 0 0 3000 3000\n");
+
+    auto const result = run(c.command + "\nadvance 1000\nset Kill.Caption 5\n");
+
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "{\"end\":\"end\",\"t\":250}\n");
+    EXPECT_FALSE(running());
+    EXPECT_EQ(kill(), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, Ending,
+    ::testing::Values(EndingCase { "ClickExit", true, "click EXIT" }, EndingCase { "CloseForm2", true, "close Form2" },
+        EndingCase { "CloseForm1DuringPlay", false, "close Form1" }),
+    CaseName {});
+
+// Before the game is over there is no END button to click.
+TEST_F(WaveAndGameOver, ClickingExitDuringPlayDoesNothing)
+{
+    auto const result = run("click EXIT\nclose Form2\nadvance 10\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(running());
+    EXPECT_EQ(game_over(), nullptr);
+}
+
+}
+}
