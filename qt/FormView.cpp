@@ -128,7 +128,6 @@ QPushButton* FormView::button_of(rt::CommandButton const& button) const
 void FormView::show()
 {
     QWidget::show();
-    raise();
     activateWindow();
 }
 

@@ -37,6 +37,7 @@ public:
     void frame_changed() override;
     void control_changed(rt::Control const& control) override;
 
+    rt::Window& form() const { return m_window; }
     // The client size the model gives the window in the normal state.
     QSize model_client_size() const;
     QPushButton* button_of(rt::CommandButton const& button) const;

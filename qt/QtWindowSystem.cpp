@@ -13,6 +13,14 @@ std::unique_ptr<rt::WindowView> QtWindowSystem::create_view(rt::Window& window)
     return view;
 }
 
+FormView* QtWindowSystem::view_of(rt::Window const& window) const
+{
+    for (auto const& view : m_views)
+        if (view && &view->form() == &window)
+            return view;
+    return nullptr;
+}
+
 void QtWindowSystem::program_ended(rt::Program& program)
 {
     for (auto const& view : m_views)

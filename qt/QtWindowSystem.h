@@ -17,6 +17,8 @@ public:
     std::unique_ptr<rt::WindowView> create_view(rt::Window& window) override;
     void program_ended(rt::Program& program) override;
 
+    // The view of a loaded window; null before the window is loaded.
+    FormView* view_of(rt::Window const& window) const;
     void set_tick_pump(TickPump* pump) { m_pump = pump; }
     // Runs one input event on the game: the ticks due before it come first,
     // and the next wake-up is set after it, as the handler may have changed
