@@ -10,37 +10,6 @@ constexpr float alien_left = 4000;
 constexpr float alien_top = 3000;
 constexpr int target = 13;
 
-// Where a tick of that timer moves the ball from.
-std::pair<float, float> before_tick(Travel travel, float left, float top)
-{
-    switch (travel) {
-    case Travel::Left:
-        return { left + 100, top };
-    case Travel::Right:
-        return { left - 100, top };
-    case Travel::Up:
-        return { left, top + 100 };
-    case Travel::Down:
-        return { left, top - 100 };
-    }
-    return { left, top };
-}
-
-Travel reversed(Travel travel)
-{
-    switch (travel) {
-    case Travel::Left:
-        return Travel::Right;
-    case Travel::Right:
-        return Travel::Left;
-    case Travel::Up:
-        return Travel::Down;
-    case Travel::Down:
-        return Travel::Up;
-    }
-    return travel;
-}
-
 // The ball's offset from the alien after the tick's move, B.Left - A.Left
 // and B.Top - A.Top, with the design sizes (alien 495, ball 250).
 struct BandCase {
@@ -114,9 +83,8 @@ TEST_P(AlienBand, OnlyALivingAlienInsideTheOpenBandIsHit)
     if (state == AlienState::Hidden)
         run("set Alien(" + std::to_string(target) + ").Visible 0\n");
     set_travel(c.travel);
-    auto const other = is_horizontal(c.travel) ? vertical_travel() : horizontal_travel();
-    auto const [left, top] = before_tick(c.travel, alien_left + c.dx, alien_top + c.dy);
-    place_ball(left, top);
+    auto const other = travel_across(c.travel);
+    place_ball(before_tick(c.travel, { alien_left + c.dx, alien_top + c.dy }));
 
     tick(c.travel);
 
@@ -124,9 +92,9 @@ TEST_P(AlienBand, OnlyALivingAlienInsideTheOpenBandIsHit)
     EXPECT_EQ(visible(alien(target)), state == AlienState::Living && !hit);
     EXPECT_EQ(alien(target).Top.value(), hit ? alien_top - 3000 : alien_top);
     EXPECT_EQ(alien(target).Left.value(), alien_left);
-    auto const now = is_horizontal(c.travel) ? horizontal_travel() : vertical_travel();
+    auto const now = travel_along(c.travel);
     EXPECT_EQ(now, hit ? reversed(c.travel) : c.travel);
-    EXPECT_EQ(is_horizontal(c.travel) ? vertical_travel() : horizontal_travel(), other);
+    EXPECT_EQ(travel_across(c.travel), other);
     EXPECT_EQ(the_dead(), hit ? "1" : "0");
     EXPECT_EQ(kill(), hit ? "1" : "0");
 }
@@ -195,8 +163,7 @@ TEST_P(TwoAliens, BothAreDestroyedAndTheBallTurnsOnce)
     place_alien(3, alien_left, alien_top);
     place_alien(20, alien_left, alien_top);
     set_travel(c.travel);
-    auto const [left, top] = before_tick(c.travel, alien_left + c.dx, alien_top + c.dy);
-    place_ball(left, top);
+    place_ball(before_tick(c.travel, { alien_left + c.dx, alien_top + c.dy }));
 
     tick(c.travel);
 
@@ -204,7 +171,7 @@ TEST_P(TwoAliens, BothAreDestroyedAndTheBallTurnsOnce)
     EXPECT_FALSE(visible(alien(20)));
     EXPECT_EQ(alien(3).Top.value(), 0);
     EXPECT_EQ(alien(20).Top.value(), 0);
-    EXPECT_EQ(is_horizontal(c.travel) ? horizontal_travel() : vertical_travel(), reversed(c.travel));
+    EXPECT_EQ(travel_along(c.travel), reversed(c.travel));
     EXPECT_EQ(the_dead(), "2");
     EXPECT_EQ(kill(), "2");
 }

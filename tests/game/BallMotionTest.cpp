@@ -65,7 +65,7 @@ TEST_P(WallTurn, OneTickTurnsTheBallOnlyPastTheWall)
     hide_aliens();
     run("set Padle.Left -5000\n");
     set_travel(c.travel);
-    auto const other = is_horizontal(c.travel) ? vertical_travel() : horizontal_travel();
+    auto const other = travel_across(c.travel);
     if (is_horizontal(c.travel))
         place_ball(c.before, 3000);
     else
@@ -76,9 +76,9 @@ TEST_P(WallTurn, OneTickTurnsTheBallOnlyPastTheWall)
     auto const& ball = game().Ball;
     EXPECT_EQ(is_horizontal(c.travel) ? ball.Left.value() : ball.Top.value(), c.after);
     EXPECT_EQ(is_horizontal(c.travel) ? ball.Top.value() : ball.Left.value(), is_horizontal(c.travel) ? 3000.0f : 5000.0f);
-    auto const now = is_horizontal(c.travel) ? horizontal_travel() : vertical_travel();
+    auto const now = travel_along(c.travel);
     EXPECT_EQ(now != c.travel, c.turns);
-    EXPECT_EQ(is_horizontal(c.travel) ? vertical_travel() : horizontal_travel(), other);
+    EXPECT_EQ(travel_across(c.travel), other);
     EXPECT_EQ(lives(), c.travel == Travel::Down && c.turns ? "4" : "5");
 }
 
@@ -144,7 +144,7 @@ TEST_P(WallThenAlien, ATurnAtTheWallThenAHitLeavesTheBallMovingAway)
 
     tick(c.travel);
 
-    auto const now = is_horizontal(c.travel) ? horizontal_travel() : vertical_travel();
+    auto const now = travel_along(c.travel);
     EXPECT_NE(now, c.travel);
     EXPECT_FALSE(visible(alien(7)));
     EXPECT_EQ(the_dead(), "1");

@@ -8,9 +8,6 @@ namespace {
 constexpr float lift = 10005.0f / 2;
 constexpr float drop = 495.0f / 2;
 
-float start_left(int index) { return Form1::alien_start[static_cast<std::size_t>(index)].left; }
-float start_top(int index) { return Form1::alien_start[static_cast<std::size_t>(index)].top; }
-
 class FormationMarch : public GameTest {
 protected:
     void SetUp() override { freeze_ball(); }

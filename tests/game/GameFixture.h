@@ -34,6 +34,45 @@ inline char const* timer_name(Travel travel)
 
 inline bool is_horizontal(Travel travel) { return travel == Travel::Left || travel == Travel::Right; }
 
+inline Travel reversed(Travel travel)
+{
+    switch (travel) {
+    case Travel::Left:
+        return Travel::Right;
+    case Travel::Right:
+        return Travel::Left;
+    case Travel::Up:
+        return Travel::Down;
+    case Travel::Down:
+        return Travel::Up;
+    }
+    return travel;
+}
+
+struct Place {
+    float left = 0;
+    float top = 0;
+};
+
+// Where a tick of the travel's timer moves the ball from to reach `after`.
+inline Place before_tick(Travel travel, Place after)
+{
+    switch (travel) {
+    case Travel::Left:
+        return { after.left + 100, after.top };
+    case Travel::Right:
+        return { after.left - 100, after.top };
+    case Travel::Up:
+        return { after.left, after.top + 100 };
+    case Travel::Down:
+        return { after.left, after.top - 100 };
+    }
+    return after;
+}
+
+inline float start_left(int index) { return Form1::alien_start[static_cast<std::size_t>(index)].left; }
+inline float start_top(int index) { return Form1::alien_start[static_cast<std::size_t>(index)].top; }
+
 // The shortest decimal text that reads back as the same single, which is
 // what the driver's `set` and `mousemove` take.
 inline std::string twips(float value)
@@ -93,6 +132,7 @@ protected:
     }
 
     void place_ball(float left, float top) { run("set Ball.Left " + twips(left) + "\nset Ball.Top " + twips(top) + "\n"); }
+    void place_ball(Place place) { place_ball(place.left, place.top); }
 
     void place_alien(int index, float left, float top)
     {
@@ -116,6 +156,9 @@ protected:
     // The timer that is enabled on the travel's axis.
     Travel horizontal_travel() { return enabled(game().tmrLeft) ? Travel::Left : Travel::Right; }
     Travel vertical_travel() { return enabled(game().tmrUp) ? Travel::Up : Travel::Down; }
+    // How the ball moves on the travel's axis, and on the other axis.
+    Travel travel_along(Travel travel) { return is_horizontal(travel) ? horizontal_travel() : vertical_travel(); }
+    Travel travel_across(Travel travel) { return is_horizontal(travel) ? vertical_travel() : horizontal_travel(); }
 
     std::string kill() { return game().Kill.Caption.value(); }
     std::string the_dead() { return game().TheDead.Caption.value(); }

@@ -27,23 +27,7 @@ TEST_P(SinglePrecision, ASumIsRoundedToSingleBeforeItIsCompared)
     auto const& c = GetParam();
     hide_aliens();
     set_travel(c.travel);
-    auto left = c.ball_left;
-    auto top = c.ball_top;
-    switch (c.travel) {
-    case Travel::Left:
-        left += 100;
-        break;
-    case Travel::Right:
-        left -= 100;
-        break;
-    case Travel::Up:
-        top += 100;
-        break;
-    case Travel::Down:
-        top -= 100;
-        break;
-    }
-    place_ball(left, top);
+    place_ball(before_tick(c.travel, { c.ball_left, c.ball_top }));
     if (c.against_paddle)
         run("set Padle.Left " + twips(c.target_left) + "\n");
     else {
@@ -55,7 +39,7 @@ TEST_P(SinglePrecision, ASumIsRoundedToSingleBeforeItIsCompared)
 
     ASSERT_EQ(game().Ball.Left.value(), c.ball_left);
     ASSERT_EQ(game().Ball.Top.value(), c.ball_top);
-    auto const now = is_horizontal(c.travel) ? horizontal_travel() : vertical_travel();
+    auto const now = travel_along(c.travel);
     EXPECT_EQ(now != c.travel, c.hit);
     if (!c.against_paddle) {
         EXPECT_EQ(visible(alien(0)), !c.hit);

@@ -3,9 +3,6 @@
 namespace game_test {
 namespace {
 
-float start_left(int index) { return Form1::alien_start[static_cast<std::size_t>(index)].left; }
-float start_top(int index) { return Form1::alien_start[static_cast<std::size_t>(index)].top; }
-
 class WaveAndGameOver : public GameTest {
 protected:
     void SetUp() override { freeze_ball(); }
