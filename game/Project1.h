@@ -23,6 +23,7 @@ public:
 
     Form1& form1();
     Form2& form2();
+    rt::Picture const& alien_picture() const { return *m_alien_picture; }
     // Whether Form2 has been referenced yet.
     Form2* form2_if_created() const { return m_form2.get(); }
 

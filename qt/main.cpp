@@ -1,5 +1,7 @@
+#include "ApplicationIcon.h"
 #include "Project1.h"
 #include "QtWindowSystem.h"
+#include "TerminationSignals.h"
 #include "TickPump.h"
 
 #include <QApplication>
@@ -7,6 +9,7 @@
 
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -35,14 +38,21 @@ int main(int argc, char** argv)
         return fail(error.what());
     }
 
-    {
+    application.setWindowIcon(application_icon(project->alien_picture()));
+
+    try {
+        // Asked to stop from outside, the game ends as if its window were closed.
+        TerminationSignals const termination([&] { project->end_by_close(); });
+        project->start();
+        // The timers count from the moment the game window has been shown.
         TickPump pump(*project);
         window_system.set_tick_pump(&pump);
-        project->start();
         pump.rearm();
         if (project->running())
             application.exec();
         window_system.set_tick_pump(nullptr);
+    } catch (std::runtime_error const& error) {
+        return fail(error.what());
     }
 
     if (project->state() == rt::ProgramState::Failed) {

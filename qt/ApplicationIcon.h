@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QIcon>
+
+namespace rt {
+struct Picture;
+}
+
+// The alien picture as the windows' icon, scaled by whole factors only so
+// the saucer stays crisp in a title bar and a task switcher.
+QIcon application_icon(rt::Picture const& picture);
