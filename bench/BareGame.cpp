@@ -1,5 +1,7 @@
 #include "BareGame.h"
 
+#include "Form1.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,13 +16,6 @@ constexpr float padle_width = 1215;
 constexpr float outer_width = 10005;
 constexpr float outer_height = 7845;
 
-constexpr std::array<std::array<float, 2>, 28> start_places { {
-    { 360, 360 }, { 1800, 360 }, { 3240, 360 }, { 4680, 360 }, { 6120, 360 }, { 7560, 360 },
-    { 1080, 1080 }, { 2520, 1080 }, { 3960, 1080 }, { 5400, 1080 }, { 6840, 1080 },
-    { 360, 1800 }, { 1800, 1800 }, { 3240, 1800 }, { 4680, 1800 }, { 6120, 1800 }, { 7560, 1800 },
-    { 1080, 2520 }, { 2520, 2520 }, { 3960, 2520 }, { 5400, 2520 }, { 6840, 2520 },
-    { 360, 3240 }, { 1800, 3240 }, { 3240, 3240 }, { 4680, 3240 }, { 6120, 3240 }, { 7560, 3240 },
-} };
 
 float f(double value) { return static_cast<float>(value); }
 
@@ -35,8 +30,8 @@ BareGame::BareGame()
     m_timers[Right] = { false, 11, 0 };
     m_timers[Left] = { true, 11, 0 };
     for (std::size_t i = 0; i < 28; ++i) {
-        m_alien_left[i] = start_places[i][0];
-        m_alien_top[i] = start_places[i][1];
+        m_alien_left[i] = Form1::alien_start[i].left;
+        m_alien_top[i] = Form1::alien_start[i].top;
         m_alien_visible[i] = true;
     }
 }
@@ -205,8 +200,8 @@ void BareGame::mouse_move(int button, float x)
         m_game_window_visible = false;
     if (number(m_dead) > 27) {
         for (std::size_t i = 0; i < 28; ++i) {
-            m_alien_left[i] = start_places[i][0];
-            m_alien_top[i] = start_places[i][1];
+            m_alien_left[i] = Form1::alien_start[i].left;
+            m_alien_top[i] = Form1::alien_start[i].top;
             m_alien_visible[i] = true;
         }
         m_dead = "0";
