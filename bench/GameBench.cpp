@@ -74,7 +74,11 @@ void hour_of_play(benchmark::State& state)
     std::string script;
     for (int step = 0; step < hour_in_steps; ++step) {
         auto const move = player_move(step);
-        script += "advance 50\nmousemove " + std::to_string(move.button) + " 0 " + std::to_string(move.x) + " 3000\n";
+        script += "advance 50\nmousemove ";
+        script += std::to_string(move.button);
+        script += " 0 ";
+        script += std::to_string(move.x);
+        script += " 3000\n";
     }
     for (auto _ : state) {
         Simulator simulator;
