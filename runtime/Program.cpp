@@ -34,6 +34,8 @@ void Program::run_timers_until(Milliseconds until, Clock clock)
             break;
         m_scheduler.set_now(due);
         timer->start_period(due);
+        if (m_tick_observer)
+            m_tick_observer->tick_starting(*timer, due);
         dispatch(timer->event_name(), [timer] { timer->run_tick_handler(); });
     }
     if (running() && until > m_scheduler.now())

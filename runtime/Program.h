@@ -2,6 +2,7 @@
 
 #include "RuntimeError.h"
 #include "Scheduler.h"
+#include "TickObserver.h"
 #include "Types.h"
 
 #include <string>
@@ -63,6 +64,8 @@ public:
     // Delivers, in order, every tick due up to `until`, each at its own due
     // time; then the clock reads `until`.
     void run_timers_until(Milliseconds until, Clock clock);
+    // None by default; the observer must outlive the program or be unset.
+    void set_tick_observer(TickObserver* observer) { m_tick_observer = observer; }
 
     // Ends the program at once; no handler runs after it.
     [[noreturn]] static void End() { throw ProgramEnd {}; }
@@ -78,6 +81,7 @@ private:
 
     WindowSystem& m_window_system;
     Scheduler m_scheduler;
+    TickObserver* m_tick_observer = nullptr;
     ProgramState m_state = ProgramState::Running;
     std::string m_error_message;
 };
