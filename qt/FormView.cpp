@@ -171,7 +171,7 @@ void FormView::control_changed(rt::Control const& control)
             push_button->setText(QString::fromStdString(button.Caption.value()));
         return;
     }
-    update();
+    m_pacer.picture_changed();
 }
 
 // Labels and shapes are drawn on the window's surface in design order;
@@ -266,6 +266,7 @@ void FormView::mouseMoveEvent(QMouseEvent* event)
         m_window.user_mouse_move(button, shift, static_cast<float>(at.x() * twips_per_pixel),
             static_cast<float>(at.y() * twips_per_pixel));
     });
+    m_pacer.input_handled();
 }
 
 // Without key preview a window hears only the keys that no control of it
@@ -277,6 +278,7 @@ void FormView::keyPressEvent(QKeyEvent* event)
     auto const key_code = virtual_key(event->key(), event->modifiers());
     auto const shift = shift_state(event->modifiers());
     m_window_system.deliver_input([&] { m_window.user_key_down(key_code, shift); });
+    m_pacer.input_handled();
 }
 
 void FormView::resizeEvent(QResizeEvent* event)

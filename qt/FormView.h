@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FramePacer.h"
 #include "WindowSystem.h"
 
 #include <QImage>
@@ -41,6 +42,7 @@ public:
     // The client size the model gives the window in the normal state.
     QSize model_client_size() const;
     QPushButton* button_of(rt::CommandButton const& button) const;
+    FramePacer& pacer() { return m_pacer; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -65,4 +67,5 @@ private:
     std::map<rt::Picture const*, QImage> m_images;
     bool m_frame_pending = false;
     bool m_applying_frame = false;
+    FramePacer m_pacer { *this };
 };

@@ -1,10 +1,10 @@
 #include "TickPump.h"
 
+#include "MonotonicClock.h"
 #include "Program.h"
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <sys/timerfd.h>
@@ -14,13 +14,6 @@ namespace {
 
 constexpr std::int64_t ns_per_ms = 1'000'000;
 constexpr std::int64_t ns_per_s = 1'000'000'000;
-
-std::int64_t monotonic_ns()
-{
-    timespec now {};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t(now.tv_sec) * ns_per_s + now.tv_nsec;
-}
 
 }
 
@@ -33,10 +26,12 @@ TickPump::TickPump(rt::Program& program)
         throw std::runtime_error(std::string("cannot create the game's timer: ") + std::strerror(errno));
     m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
     QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { wake(); });
+    m_program.set_tick_observer(&m_tick_log);
 }
 
 TickPump::~TickPump()
 {
+    m_program.set_tick_observer(nullptr);
     m_notifier.reset();
     close(m_fd);
 }
@@ -44,6 +39,13 @@ TickPump::~TickPump()
 rt::Milliseconds TickPump::now() const
 {
     return (monotonic_ns() - m_start_ns) / ns_per_ms;
+}
+
+std::optional<std::int64_t> TickPump::deadline_ns() const
+{
+    if (!m_deadline)
+        return std::nullopt;
+    return m_start_ns + *m_deadline * ns_per_ms;
 }
 
 void TickPump::deliver_due_ticks()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TickLog.h"
 #include "Types.h"
 
 #include <QSocketNotifier>
@@ -31,6 +32,8 @@ public:
     void rearm();
     // The program time the pump wakes at, if any.
     std::optional<rt::Milliseconds> deadline() const { return m_deadline; }
+    // The same on the monotonic clock, in nanoseconds.
+    std::optional<std::int64_t> deadline_ns() const;
 
 private:
     void wake();
@@ -38,6 +41,7 @@ private:
 
     rt::Program& m_program;
     std::int64_t m_start_ns = 0;
+    TickLog m_tick_log { m_start_ns };
     int m_fd = -1;
     std::unique_ptr<QSocketNotifier> m_notifier;
     std::optional<rt::Milliseconds> m_deadline;

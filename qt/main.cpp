@@ -1,4 +1,6 @@
 #include "ApplicationIcon.h"
+#include "Form1.h"
+#include "FormView.h"
 #include "Project1.h"
 #include "QtWindowSystem.h"
 #include "TerminationSignals.h"
@@ -47,10 +49,15 @@ int main(int argc, char** argv)
         // The timers count from the moment the game window has been shown.
         TickPump pump(*project);
         window_system.set_tick_pump(&pump);
+        // The game window's ticks are the ones a paint must not hold up.
+        if (auto* view = window_system.view_of(project->form1()))
+            view->pacer().set_next_tick([&pump] { return pump.deadline_ns(); });
         pump.rearm();
         if (project->running())
             application.exec();
         window_system.set_tick_pump(nullptr);
+        if (auto* view = window_system.view_of(project->form1()))
+            view->pacer().set_next_tick(nullptr);
     } catch (std::runtime_error const& error) {
         return fail(error.what());
     }

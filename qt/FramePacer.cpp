@@ -1,0 +1,104 @@
+#include "FramePacer.h"
+
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::int64_t ns_per_ms = 1'000'000;
+constexpr double fallback_refresh_rate = 60;
+// Room for the rest of the event loop's turn around a paint.
+constexpr std::int64_t paint_margin_ns = 250'000;
+
+}
+
+FramePacer::FramePacer(QWidget& widget, Clock clock)
+    : m_widget(widget)
+    , m_clock(clock)
+    , m_watch(widget, [this](FrameWatch::Frame frame) { frame_presented(frame); }, clock)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, [this] { frame_boundary(); });
+}
+
+std::int64_t FramePacer::frame_period_ns() const
+{
+    auto const* screen = m_widget.screen();
+    double const rate = screen && screen->refreshRate() > 0 ? screen->refreshRate() : fallback_refresh_rate;
+    return static_cast<std::int64_t>(1e9 / rate);
+}
+
+std::int64_t FramePacer::earliest_frame() const
+{
+    return m_last_frame ? *m_last_frame + frame_period_ns() : m_clock();
+}
+
+// A hidden window paints nothing, so it sets no timer either; showing it
+// paints it whole.
+void FramePacer::picture_changed()
+{
+    m_pending = true;
+    if (!m_scheduled_at && m_widget.isVisible())
+        schedule(std::max(earliest_frame(), m_clock()));
+}
+
+void FramePacer::input_handled()
+{
+    if (m_pending && m_widget.isVisible() && m_clock() >= earliest_frame())
+        paint_clear_of_ticks();
+}
+
+void FramePacer::frame_boundary()
+{
+    m_scheduled_at.reset();
+    if (m_pending)
+        paint_clear_of_ticks();
+}
+
+bool FramePacer::tick_falls_within(std::int64_t now, std::int64_t span) const
+{
+    auto const tick = m_next_tick ? m_next_tick() : std::nullopt;
+    return tick && *tick >= now && *tick < now + span;
+}
+
+// A paint that would still be running when the next tick falls due waits
+// for that tick, once: when ticks come faster than a frame can be painted,
+// just after one is the best place there is.
+void FramePacer::paint_clear_of_ticks()
+{
+    auto const now = m_clock();
+    if (!m_waited_for_tick && tick_falls_within(now, m_paint_cost_ns + paint_margin_ns)) {
+        m_waited_for_tick = true;
+        schedule(*m_next_tick() + ns_per_ms);
+        return;
+    }
+    paint_now();
+}
+
+void FramePacer::paint_now()
+{
+    m_timer.stop();
+    m_scheduled_at.reset();
+    m_widget.repaint();
+}
+
+// Any frame, whoever asked for it, shows everything changed so far.
+void FramePacer::frame_presented(FrameWatch::Frame frame)
+{
+    m_last_frame = frame.presented_at;
+    m_paint_cost_ns = frame.presented_at - frame.painting_from;
+    m_pending = false;
+    m_waited_for_tick = false;
+    m_timer.stop();
+    m_scheduled_at.reset();
+}
+
+void FramePacer::schedule(std::int64_t at)
+{
+    m_scheduled_at = at;
+    auto const delay_ms = (std::max<std::int64_t>(at - m_clock(), 0) + ns_per_ms - 1) / ns_per_ms;
+    m_timer.start(static_cast<int>(delay_ms));
+}

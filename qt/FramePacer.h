@@ -1,0 +1,56 @@
+#pragma once
+
+#include "FrameWatch.h"
+
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// Paints a window at the display's pace: at most one frame a refresh
+// period, only after something changed, and never across the game's next
+// tick. Changes made by ticks wait for the next frame boundary; a change
+// made by the player's input is painted at once when the last frame is a
+// period old, so the paddle keeps up with the pointer.
+class FramePacer final : public QObject {
+public:
+    using Clock = FrameWatch::Clock;
+    // When the game's next tick falls due on the same clock, if any.
+    using NextTick = std::function<std::optional<std::int64_t>()>;
+
+    explicit FramePacer(QWidget& widget, Clock clock = monotonic_ns);
+
+    void set_next_tick(NextTick next_tick) { m_next_tick = std::move(next_tick); }
+    // Something the window shows has changed.
+    void picture_changed();
+    // An input event has been handled.
+    void input_handled();
+    // What the frame timer runs at the boundary it was set for.
+    void frame_boundary();
+
+    std::int64_t frame_period_ns() const;
+    // When the frame timer is set to paint, if it is.
+    std::optional<std::int64_t> scheduled_at() const { return m_scheduled_at; }
+
+private:
+    void frame_presented(FrameWatch::Frame frame);
+    std::int64_t earliest_frame() const;
+    bool tick_falls_within(std::int64_t now, std::int64_t span) const;
+    void paint_clear_of_ticks();
+    void paint_now();
+    void schedule(std::int64_t at);
+
+    QWidget& m_widget;
+    Clock m_clock;
+    FrameWatch m_watch;
+    QTimer m_timer;
+    NextTick m_next_tick;
+    std::optional<std::int64_t> m_last_frame;
+    std::optional<std::int64_t> m_scheduled_at;
+    std::int64_t m_paint_cost_ns = 0;
+    bool m_pending = false;
+    bool m_waited_for_tick = false;
+};
