@@ -1,0 +1,262 @@
+"""Runs the game and the floor window on the display in $DISPLAY and prints
+their figures beside the targets. Started by bench/measure, inside Xvfb."""
+
+import argparse
+import os
+import re
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+RULES = "alienball.timers=true;alienball.frames=true"
+# Records the moment just before exec on the clock the logs use.
+STAMP = ("import os,sys,time;"
+         "sys.stderr.write('exec at=%d pid=%d\\n' % (time.clock_gettime_ns(time.CLOCK_MONOTONIC)//1000, os.getpid()));"
+         "sys.stderr.flush();os.execv(sys.argv[1], sys.argv[1:])")
+TICK = re.compile(r"^tick (\S+) due=(\d+) at=(\d+)$")
+FRAME = re.compile(r"^frame at=(\d+)$")
+EXEC = re.compile(r"^exec at=(\d+) pid=(\d+)$")
+AXES = {"ball across": ("tmrLeft", "tmrRight"), "ball up/down": ("tmrDown", "tmrUp"),
+        "formation": ("AliensLeft", "AliensRight")}
+CLOCK_TICK = os.sysconf("SC_CLK_TCK")
+
+
+def now_us():
+    return time.clock_gettime_ns(time.CLOCK_MONOTONIC) // 1000
+
+
+class Run:
+    """One program started under /usr/bin/time with its stderr in a file."""
+
+    def __init__(self, program, workdir, name):
+        self.log_path = os.path.join(workdir, name + ".log")
+        self.time_path = os.path.join(workdir, name + ".time")
+        env = dict(os.environ, QT_LOGGING_RULES=RULES, XDG_RUNTIME_DIR=workdir)
+        self.log = open(self.log_path, "w")
+        self.process = subprocess.Popen(
+            ["/usr/bin/time", "-v", "-o", self.time_path, sys.executable, "-c", STAMP, program],
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=self.log, env=env)
+        self.pid = None
+        self.exec_at = None
+
+    def lines(self):
+        with open(self.log_path) as log:
+            return log.read().splitlines()
+
+    def wait_for_frame(self, timeout=20):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            frame_at = None
+            for line in self.lines():
+                if m := EXEC.match(line):
+                    self.exec_at, self.pid = int(m[1]), int(m[2])
+                elif (m := FRAME.match(line)) and frame_at is None:
+                    frame_at = int(m[1])
+            if self.exec_at is not None and frame_at is not None:
+                return (frame_at - self.exec_at) / 1000
+            if self.process.poll() is not None:
+                break
+            time.sleep(0.005)
+        sys.exit("measure: no first frame from the program; its log:\n" + "\n".join(self.lines()[-20:]))
+
+    def cpu_seconds(self):
+        with open(f"/proc/{self.pid}/stat") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / CLOCK_TICK
+
+    def wakes(self):
+        with open(f"/proc/{self.pid}/task/{self.pid}/status") as status:
+            for line in status:
+                if line.startswith("voluntary_ctxt_switches"):
+                    return int(line.split()[1])
+        return 0
+
+    def finish(self, terminate=True):
+        if terminate and self.process.poll() is None:
+            os.kill(self.pid, signal.SIGTERM)
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            os.kill(self.pid, signal.SIGKILL)
+            self.process.wait()
+        self.log.close()
+        with open(self.time_path) as report:
+            rss = re.search(r"Maximum resident set size \(kbytes\): (\d+)", report.read())
+        return int(rss[1]) / 1024 if rss else float("nan")
+
+
+def start_up(program, workdir, runs, exits_by_itself):
+    firsts, peaks = [], []
+    for index in range(runs):
+        run = Run(program, workdir, f"start{index}")
+        firsts.append(run.wait_for_frame())
+        time.sleep(0.05)
+        peaks.append(run.finish(terminate=not exits_by_itself))
+    return statistics.median(firsts), statistics.median(peaks), firsts
+
+
+def ticks_between(lines, start, end):
+    ticks = []
+    for line in lines:
+        if (m := TICK.match(line)) and start <= int(m[2]) < end:
+            ticks.append((m[1], int(m[2]), int(m[3])))
+    return ticks
+
+
+def frames_between(lines, start, end):
+    return [int(m[1]) for line in lines if (m := FRAME.match(line)) and start <= int(m[1]) < end]
+
+
+def axis_figures(ticks, names, interval_ms):
+    """Mean period of the handlers' start times, median lateness, drift of
+    the due times from an ideal schedule, and ticks lost to short stalls."""
+    own = [(due, at) for name, due, at in ticks if name in names]
+    if len(own) < 3:
+        return None
+    interval = interval_ms * 1000
+    dues = [due for due, _ in own]
+    ats = [at for _, at in own]
+    steps = [b - a for a, b in zip(dues, dues[1:])]
+    gaps = [step for step in steps if step != interval]
+    lost_short = sum(step // interval - 1 for step in gaps if step > interval and step - interval < 50_000)
+    lost_long = sum(step // interval - 1 for step in gaps if step - interval >= 50_000)
+    drift = max(abs(due - (dues[0] + k * interval)) for k, due in enumerate(dues)) if not gaps else float("nan")
+    return {
+        "ticks": len(own),
+        "period": (ats[-1] - ats[0]) / (len(ats) - 1) / 1000,
+        "error": statistics.median(at - due for due, at in own) / 1000,
+        "drift": drift / 1000 if drift == drift else drift,
+        "odd_steps": len(gaps),
+        "lost_short": lost_short,
+        "lost_long": lost_long,
+    }
+
+
+def phase(run, seconds):
+    start, cpu0, wakes0 = now_us(), run.cpu_seconds(), run.wakes()
+    time.sleep(seconds)
+    end, cpu1, wakes1 = now_us(), run.cpu_seconds(), run.wakes()
+    return {"start": start, "end": end, "cpu": 100 * (cpu1 - cpu0) / ((end - start) / 1e6), "wakes": wakes1 - wakes0}
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+
+
+def play(program, workdir, seconds):
+    run = Run(program, workdir, "play")
+    run.wait_for_frame()
+    time.sleep(0.5)
+    steady = phase(run, seconds)
+    # Two moves with the left button held take the ball from 11 ms to 1 ms.
+    xdotool("mousemove", "30", "200")
+    xdotool("mousedown", "1")
+    xdotool("mousemove", "35", "200")
+    xdotool("mousemove", "40", "200")
+    xdotool("mouseup", "1")
+    time.sleep(0.3)
+    fast = phase(run, seconds)
+    # The paddle at the far left misses the ball, and each move counts the
+    # lives lost, until the game is over; then the hidden game window's
+    # timers tick on and nothing on the screen moves.
+    still = None
+    deadline = time.monotonic() + 30
+    for step in range(1000):
+        if time.monotonic() > deadline:
+            break
+        xdotool("mousemove", str(40 + step % 2), "200")
+        time.sleep(0.25)
+        if not frames_between(run.lines(), now_us() - 200_000, now_us()):
+            time.sleep(0.3)
+            still = phase(run, 2)
+            break
+    lines = run.lines()
+    rss = run.finish()
+    return lines, steady, fast, still, rss
+
+
+def distinct_dues(ticks):
+    return len({due for _, due, _ in ticks})
+
+
+def verdict(ok):
+    return "PASS" if ok else "MISS"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--game", default=os.path.join(ROOT, "build", "alienball"))
+    parser.add_argument("--floor", default=os.path.join(ROOT, "build", "floor_window"))
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--seconds", type=float, default=5)
+    args = parser.parse_args()
+    for program in (args.game, args.floor):
+        if not os.access(program, os.X_OK):
+            sys.exit(f"measure: {program} is not built")
+
+    with tempfile.TemporaryDirectory(prefix="alienball-measure-") as workdir:
+        os.chmod(workdir, 0o700)
+        floor_first, floor_rss, _ = start_up(args.floor, workdir, args.runs, exits_by_itself=True)
+        game_first, game_rss, firsts = start_up(args.game, workdir, args.runs, exits_by_itself=False)
+        lines, steady, fast, still, play_rss = play(args.game, workdir, args.seconds)
+
+    rows = []
+    def row(what, figure, floor, target, ok):
+        rows.append((what, figure, floor, target, verdict(ok)))
+
+    row("first frame after exec (median ms)", f"{game_first:.1f}", f"{floor_first:.1f}",
+        "<= 1.3x floor", game_first <= 1.3 * floor_first)
+    row("peak RSS at first frame (median MiB)", f"{game_rss:.1f}", f"{floor_rss:.1f}",
+        "<= 1.3x floor", game_rss <= 1.3 * floor_rss)
+    rows.append(("peak RSS over the whole play run (MiB)", f"{play_rss:.1f}", "", "", ""))
+
+    for label, figures, interval, tolerance in (
+            ("11 ms", steady, 11, 0.001), ("200 ms", steady, 200, 0.001), ("1 ms", fast, 1, 0.01)):
+        ticks = ticks_between(lines, figures["start"], figures["end"])
+        axes = ["formation"] if interval == 200 else ["ball across", "ball up/down"]
+        for axis in axes:
+            f = axis_figures(ticks, AXES[axis], interval)
+            if f is None:
+                rows.append((f"{axis} at {label}: too few ticks", "", "", "", "MISS"))
+                continue
+            name = f"{axis} at {label}"
+            row(f"{name}: mean period (ms, {f['ticks']} ticks)", f"{f['period']:.4f}", f"{interval}",
+                f"within {tolerance:.1%}", abs(f["period"] - interval) <= tolerance * interval)
+            row(f"{name}: median error at - due (ms)", f"{f['error']:.3f}", "0", "< 0.25", f["error"] < 0.25)
+            row(f"{name}: drift from an ideal schedule (ms)", f"{f['drift']}", "0", "0",
+                f["drift"] == 0 or f["lost_short"] == 0 and f["odd_steps"] == f["lost_long"] > 0)
+            row(f"{name}: ticks lost to stalls < 50 ms (ticks lost to longer stalls)",
+                f"{f['lost_short']} ({f['lost_long']})", "0", "0", f["lost_short"] == 0)
+
+    for label, figures, limit in (("11 ms", steady, 5), ("1 ms", fast, 15)):
+        seconds = (figures["end"] - figures["start"]) / 1e6
+        frames = frames_between(lines, figures["start"], figures["end"])
+        rows.append((f"frames per second at {label}", f"{len(frames) / seconds:.1f}", "", "<= refresh rate", ""))
+        row(f"CPU at {label} (% of a core)", f"{figures['cpu']:.1f}", "", f"< {limit}", figures["cpu"] < limit)
+        ticks = ticks_between(lines, figures["start"], figures["end"])
+        rows.append((f"wake-ups at {label}: woken / tick times + frames", f"{figures['wakes']}",
+                     f"{distinct_dues(ticks)} + {len(frames)}", "", ""))
+    if still is None:
+        rows.append(("wake-ups with nothing moving: the game never got there", "", "", "", "MISS"))
+    else:
+        ticks = ticks_between(lines, still["start"], still["end"])
+        dues = distinct_dues(ticks)
+        frames = frames_between(lines, still["start"], still["end"])
+        row("wake-ups with nothing moving (game over): woken / tick times", f"{still['wakes']}",
+            f"{dues}", "no more than tick times (+1%)", still["wakes"] <= dues * 1.01 + 2 and not frames)
+        row("CPU with nothing moving, 1 ms ticks (% of a core)", f"{still['cpu']:.1f}", "", "< 15", still["cpu"] < 15)
+
+    width = max(len(r[0]) for r in rows)
+    print(f"{'measure':<{width}}  {'game':>12}  {'floor/ideal':>12}  {'target':<28} verdict")
+    for what, figure, floor, target, ok in rows:
+        print(f"{what:<{width}}  {figure:>12}  {floor:>12}  {target:<28} {ok}")
+    print(f"first frames (ms): {', '.join(f'{value:.1f}' for value in firsts)}")
+    return 0 if all(r[4] != "MISS" for r in rows) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
