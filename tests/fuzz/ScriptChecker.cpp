@@ -68,7 +68,7 @@ std::string bounded_line(std::string_view line, Limits const& limits, std::int64
     std::int32_t milliseconds = 0;
     auto const value = words[1];
     auto const [end, error] = std::from_chars(value.data(), value.data() + value.size(), milliseconds);
-    if (error != std::errc() || end != value.data() + value.size() || milliseconds < 0)
+    if (error != std::errc() || end != value.data() + value.size())
         return std::string(line);
     auto const granted = std::min({ std::int64_t(milliseconds), limits.max_advance, time_left });
     time_left -= granted;
