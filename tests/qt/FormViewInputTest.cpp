@@ -1,4 +1,5 @@
 #include "GameWindows.h"
+#include "TestNames.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -151,7 +152,8 @@ TEST_P(EndButton, KeyOnTheFocusedButtonEndsTheProgram)
     EXPECT_FALSE(view_of(project.form2()).isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, EndButton, testing::Values(Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter));
+INSTANTIATE_TEST_SUITE_P(Keys, EndButton, testing::Values(Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter),
+    [](testing::TestParamInfo<Qt::Key> const& info) { return key_name(info.param); });
 
 TEST_F(EndButton, MouseClickEndsTheProgram)
 {

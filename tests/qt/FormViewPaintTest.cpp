@@ -1,4 +1,5 @@
 #include "GameWindows.h"
+#include "TestNames.h"
 
 #include "Picture.h"
 
@@ -141,7 +142,8 @@ TEST_P(FormViewPaint, GameOverWindowHasTheEndButtonFocused)
     EXPECT_GT(shot.ink_in(project.form2().Label1.bounds()), 0) << "GAME OVER";
 }
 
-INSTANTIATE_TEST_SUITE_P(PixelRatios, FormViewPaint, testing::Values(1.0, 1.25, 1.5, 2.0));
+INSTANTIATE_TEST_SUITE_P(PixelRatios, FormViewPaint, testing::Values(1.0, 1.25, 1.5, 2.0),
+    [](testing::TestParamInfo<double> const& info) { return "x" + test_name(QString::number(info.param).toStdString()); });
 
 // 247.5 twips is 16.5 pixels: on a 2x screen the paddle's left end starts
 // half way through a pixel, which rounding to whole pixels would lose.

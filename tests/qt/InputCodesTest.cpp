@@ -1,6 +1,9 @@
 #include "InputCodes.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace {
 
@@ -9,6 +12,18 @@ struct KeyCase {
     Qt::KeyboardModifiers modifiers;
     rt::Integer code;
 };
+
+// Read by gtest when it shows a case.
+[[maybe_unused]] void PrintTo(KeyCase const& c, std::ostream* out)
+{
+    *out << key_name(c.key) << ' ' << modifiers_name(c.modifiers) << " -> " << c.code;
+}
+
+std::string case_name(testing::TestParamInfo<KeyCase> const& info)
+{
+    auto const modifiers = modifiers_name(info.param.modifiers);
+    return key_name(info.param.key) + (modifiers.empty() ? "" : "_" + modifiers);
+}
 
 class VirtualKey : public testing::TestWithParam<KeyCase> { };
 
@@ -33,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, VirtualKey,
         KeyCase { Qt::Key_Return, Qt::NoModifier, 13 }, KeyCase { Qt::Key_Space, Qt::NoModifier, 32 },
         KeyCase { Qt::Key_Escape, Qt::NoModifier, 27 }, KeyCase { Qt::Key_F1, Qt::NoModifier, 112 },
         KeyCase { Qt::Key_F12, Qt::NoModifier, 123 }, KeyCase { Qt::Key_Shift, Qt::ShiftModifier, 16 },
-        KeyCase { Qt::Key_VolumeUp, Qt::NoModifier, 0 }));
+        KeyCase { Qt::Key_VolumeUp, Qt::NoModifier, 0 }),
+    case_name);
 
 TEST(ShiftState, AddsShiftCtrlAndAlt)
 {
