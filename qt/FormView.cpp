@@ -9,7 +9,6 @@
 #include "Window.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -45,21 +44,20 @@ QColor qt_color(rt::Color const& color)
     return { color.red, color.green, color.blue };
 }
 
-// The design's face is not on Linux; Liberation Sans has its metrics.
-QString family_of(std::string const& face)
+// The design's face is not on Linux; Liberation Sans has its metrics. The
+// families are tried in order by the font matcher, which spares start-up a
+// walk through every installed font.
+QStringList families_of(std::string const& face)
 {
     if (face != "MS Sans Serif")
-        return QString::fromStdString(face);
-    static QString const family
-        = QFontDatabase::hasFamily("Liberation Sans") ? QStringLiteral("Liberation Sans") : QStringLiteral("DejaVu Sans");
-    return family;
+        return { QString::fromStdString(face) };
+    return { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") };
 }
 
-// A point is 20 twips and a pixel 15, so a point is 4/3 of a pixel, exactly,
-// whatever the screen's logical DPI says.
 QFont qt_font(rt::Font const& font, QWidget const& widget)
 {
-    QFont result(family_of(font.face));
+    QFont result;
+    result.setFamilies(families_of(font.face));
     result.setPointSizeF(font.points * 96.0 / widget.logicalDpiY());
     result.setWeight(QFont::Weight(font.weight));
     result.setStyleStrategy(QFont::PreferAntialias);

@@ -1,4 +1,5 @@
 #include "ApplicationIcon.h"
+#include "FontWarmUp.h"
 #include "Form1.h"
 #include "FormView.h"
 #include "Project1.h"
@@ -27,6 +28,7 @@ int fail(std::string const& message)
 
 int main(int argc, char** argv)
 {
+    FontWarmUp fonts;
     QApplication application(argc, argv);
     // Only the game decides when it ends: by End, by a closed window or by a
     // run-time error.
@@ -53,6 +55,7 @@ int main(int argc, char** argv)
         if (auto* view = window_system.view_of(project->form1()))
             view->pacer().set_next_tick([&pump] { return pump.deadline_ns(); });
         pump.rearm();
+        fonts.finish();
         if (project->running())
             application.exec();
         window_system.set_tick_pump(nullptr);
