@@ -78,12 +78,12 @@ void TickPump::set_timer(std::optional<rt::Milliseconds> deadline)
     if (deadline == m_deadline)
         return;
     m_deadline = deadline;
-    itimerspec spec {};
+    itimerspec wake_at {};
     if (deadline) {
         // A deadline already past fires at once; an all-zero value would disarm.
         auto const at = std::max<std::int64_t>(m_start_ns + *deadline * ns_per_ms, 1);
-        spec.it_value.tv_sec = at / ns_per_s;
-        spec.it_value.tv_nsec = at % ns_per_s;
+        wake_at.it_value.tv_sec = at / ns_per_s;
+        wake_at.it_value.tv_nsec = at % ns_per_s;
     }
-    timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &spec, nullptr);
+    timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &wake_at, nullptr);
 }
