@@ -53,6 +53,7 @@ void FramePacer::input_handled()
 
 void FramePacer::frame_boundary()
 {
+    m_painting_for = m_scheduled_at;
     m_scheduled_at.reset();
     if (m_pending)
         paint_clear_of_ticks();
@@ -85,10 +86,14 @@ void FramePacer::paint_now()
     m_widget.repaint();
 }
 
-// Any frame, whoever asked for it, shows everything changed so far.
+// Any frame, whoever asked for it, shows everything changed so far. A frame
+// painted for a boundary counts from that boundary, not from when the timer
+// (which rounds up to whole milliseconds) happened to run, so the frames keep
+// the display's rate instead of drifting a little later each time.
 void FramePacer::frame_presented(FrameWatch::Frame frame)
 {
-    m_last_frame = frame.presented_at;
+    m_last_frame = m_painting_for.value_or(frame.painting_from);
+    m_painting_for.reset();
     m_paint_cost_ns = frame.presented_at - frame.painting_from;
     m_pending = false;
     m_waited_for_tick = false;

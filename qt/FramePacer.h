@@ -50,6 +50,8 @@ private:
     NextTick m_next_tick;
     std::optional<std::int64_t> m_last_frame;
     std::optional<std::int64_t> m_scheduled_at;
+    // The boundary the frame being painted was scheduled for, if any.
+    std::optional<std::int64_t> m_painting_for;
     std::int64_t m_paint_cost_ns = 0;
     bool m_pending = false;
     bool m_waited_for_tick = false;
