@@ -240,17 +240,39 @@ void FormView::paint_picture_box(QPainter& painter, rt::PictureBox const& box)
     if (auto const* picture = box.picture()) {
         painter.save();
         painter.setClipRect(inside);
-        painter.drawImage(inside.topLeft(), image_of(*picture));
+        draw_crisp(painter, inside.topLeft(), *picture);
         painter.restore();
     }
 }
 
-QImage const& FormView::image_of(rt::Picture const& picture)
+// Every pixel of the picture covers the same whole number of device pixels,
+// starting on a device pixel: at a ratio of 1.25 or 1.5 a pixel for a pixel,
+// at 2 a square of four. Scaling by the exact ratio would either smear the
+// saucer or give it columns of uneven width; a slightly smaller saucer at
+// the fractional ratios is the better price.
+void FormView::draw_crisp(QPainter& painter, QPointF at, rt::Picture const& picture)
 {
-    auto found = m_images.find(&picture);
+    // The painter's scale to device pixels is the screen's ratio, also when
+    // the window is rendered into an image of another ratio.
+    QTransform const to_device = painter.deviceTransform();
+    int const factor = whole_pixels_per_picture_pixel(to_device.m11());
+    QPointF const device_at = to_device.map(at);
+    painter.setWorldTransform(to_device.inverted(), true);
+    painter.drawImage(QPointF(std::round(device_at.x()), std::round(device_at.y())), image_of(picture, factor));
+}
+
+int FormView::whole_pixels_per_picture_pixel(double device_pixel_ratio)
+{
+    return std::max(1, static_cast<int>(device_pixel_ratio + 1e-9));
+}
+
+QImage const& FormView::image_of(rt::Picture const& picture, int factor)
+{
+    auto found = m_images.find({ &picture, factor });
     if (found == m_images.end()) {
         QImage const rgb(picture.rgb.data(), picture.width, picture.height, picture.width * 3, QImage::Format_RGB888);
-        found = m_images.emplace(&picture, rgb.convertToFormat(QImage::Format_RGB32)).first;
+        QImage const scaled = rgb.scaled(rgb.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        found = m_images.emplace(std::pair { &picture, factor }, scaled.convertToFormat(QImage::Format_RGB32)).first;
     }
     return found->second;
 }

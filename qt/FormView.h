@@ -42,6 +42,8 @@ public:
     // The client size the model gives the window in the normal state.
     QSize model_client_size() const;
     QPushButton* button_of(rt::CommandButton const& button) const;
+    // How many device pixels a side of one picture pixel covers.
+    static int whole_pixels_per_picture_pixel(double device_pixel_ratio);
     FramePacer& pacer() { return m_pacer; }
 
 protected:
@@ -58,13 +60,15 @@ private:
     void paint_label(QPainter& painter, rt::Label const& label) const;
     void paint_shape(QPainter& painter, rt::Shape const& shape) const;
     void paint_picture_box(QPainter& painter, rt::PictureBox const& box);
-    QImage const& image_of(rt::Picture const& picture);
+    void draw_crisp(QPainter& painter, QPointF at, rt::Picture const& picture);
+    // The picture with each pixel a square of `factor` pixels on a side.
+    QImage const& image_of(rt::Picture const& picture, int factor);
     QFont font_of(rt::Label const& label) const;
 
     rt::Window& m_window;
     QtWindowSystem& m_window_system;
     std::vector<std::pair<rt::CommandButton const*, QPushButton*>> m_buttons;
-    std::map<rt::Picture const*, QImage> m_images;
+    std::map<std::pair<rt::Picture const*, int>, QImage> m_images;
     bool m_frame_pending = false;
     bool m_applying_frame = false;
     FramePacer m_pacer { *this };

@@ -66,6 +66,29 @@ QColor picture_pixel(rt::Picture const& picture, int x, int y)
 class FormViewPaint : public GameWindows, public testing::WithParamInterface<double> {
 protected:
     Rendered render(FormView& view) { return Rendered(view, GetParam()); }
+
+    // The device pixel in the middle of picture pixel (x, y) of an alien's box.
+    QPoint picture_point(rt::PictureBox const& alien, int x, int y) const
+    {
+        double const ratio = GetParam();
+        int const side = FormView::whole_pixels_per_picture_pixel(ratio);
+        QPoint const origin = device_rect(alien, picture_edge).topLeft();
+        return origin + QPoint(x * side + side / 2, y * side + side / 2);
+    }
+
+    // An alien's box less `inset` pixels on each side, in device pixels, with
+    // its top-left corner where the painter puts the picture.
+    QRect device_rect(rt::PictureBox const& alien, double inset) const
+    {
+        double const ratio = GetParam();
+        double const left = alien.Left.value() / 15 + inset;
+        double const top = alien.Top.value() / 15 + inset;
+        double const width = alien.Width / 15 - 2 * inset;
+        double const height = alien.Height / 15 - 2 * inset;
+        QPoint const origin(int(std::round(left * ratio)), int(std::round(top * ratio)));
+        QPoint const far_corner(int(std::floor((left + width) * ratio)) - 1, int(std::floor((top + height) * ratio)) - 1);
+        return QRect(origin, far_corner);
+    }
 };
 
 TEST_P(FormViewPaint, GameWindowHasTheDesignedClientSize)
@@ -86,13 +109,36 @@ TEST_P(FormViewPaint, EveryAlienShowsTheSaucerWhereTheModelPutsIt)
     auto const& picture = *game().Alien(0).picture();
     for (rt::Integer i = 0; i < game().Alien.count(); ++i) {
         auto const& alien = game().Alien(i);
-        double const x = alien.Left.value() / 15 + picture_edge;
-        double const y = alien.Top.value() / 15 + picture_edge;
         SCOPED_TRACE(alien.name());
-        EXPECT_TRUE(near(shot.at_pixels(x + 4.5, y + 16.5), picture_pixel(picture, 4, 16), 40)) << "saucer's disc";
-        EXPECT_TRUE(near(shot.at_pixels(x + 2.5, y + 2.5), picture_pixel(picture, 2, 2), 40)) << "picture's sky";
+        EXPECT_EQ(shot.image().pixelColor(picture_point(alien, 4, 16)), picture_pixel(picture, 4, 16)) << "saucer's disc";
+        EXPECT_EQ(shot.image().pixelColor(picture_point(alien, 2, 2)), picture_pixel(picture, 2, 2)) << "picture's sky";
         EXPECT_EQ(shot.at_twips(alien.Left - 200, alien.Top + 247), window_face) << "left of the box";
     }
+}
+
+// However the screen scales, each picture pixel is a square of whole device
+// pixels of its own colour: no smearing, no columns of uneven width.
+TEST_P(FormViewPaint, TheSaucerIsDrawnPixelForPixelAtEveryScale)
+{
+    game().Alien(0).Left = game().Alien(0).Left + 100;
+    auto const shot = render(game_view());
+    auto const& alien = game().Alien(0);
+    auto const& picture = *alien.picture();
+    int const side = FormView::whole_pixels_per_picture_pixel(GetParam());
+    QRect const inside = device_rect(alien, picture_edge);
+    int checked = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            for (int dy = 0; dy < side; ++dy)
+                for (int dx = 0; dx < side; ++dx) {
+                    QPoint const device = picture_point(alien, x, y) + QPoint(dx, dy) - QPoint(side / 2, side / 2);
+                    if (!inside.contains(device))
+                        continue;
+                    ASSERT_EQ(shot.image().pixelColor(device), picture_pixel(picture, x, y))
+                        << "picture pixel " << x << "," << y << " at device " << device.x() << "," << device.y();
+                    ++checked;
+                }
+    EXPECT_GE(checked, 26 * 26);
 }
 
 TEST_P(FormViewPaint, HiddenAlienIsNotDrawn)
