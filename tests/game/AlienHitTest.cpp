@@ -20,6 +20,11 @@ struct BandCase {
     bool hit;
 };
 
+void PrintTo(BandCase const& c, std::ostream* os)
+{
+    *os << timer_name(c.travel) << " dx " << twips(c.dx) << " dy " << twips(c.dy) << (c.hit ? " hit" : " miss");
+}
+
 // Each band is open at both ends; every boundary is tested on it and half a
 // twip inside it. The bands are deliberately not mirror images.
 std::vector<BandCase> const band_cases {
@@ -62,6 +67,8 @@ std::vector<BandCase> const band_cases {
 };
 
 enum class AlienState { Living, Hidden };
+
+void PrintTo(AlienState state, std::ostream* os) { *os << (state == AlienState::Living ? "Living" : "Hidden"); }
 
 using BandParam = std::tuple<BandCase, AlienState>;
 
@@ -150,6 +157,11 @@ struct CentralHit {
     float dx;
     float dy;
 };
+
+void PrintTo(CentralHit const& c, std::ostream* os)
+{
+    *os << timer_name(c.travel) << " dx " << twips(c.dx) << " dy " << twips(c.dy);
+}
 
 using TwoAliens = GameTestWithParam<CentralHit>;
 

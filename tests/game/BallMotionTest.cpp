@@ -53,6 +53,11 @@ struct WallCase {
     bool turns;
 };
 
+void PrintTo(WallCase const& c, std::ostream* os)
+{
+    *os << timer_name(c.travel) << ' ' << twips(c.before) << " -> " << twips(c.after) << (c.turns ? " turns" : " stays");
+}
+
 using WallTurn = GameTestWithParam<WallCase>;
 
 // One tick against a wall. The left and top walls test the leading edge
@@ -128,6 +133,12 @@ struct WallThenAlienCase {
     float alien_left;
     float alien_top;
 };
+
+void PrintTo(WallThenAlienCase const& c, std::ostream* os)
+{
+    *os << timer_name(c.travel) << " Ball " << twips(c.ball_left) << ' ' << twips(c.ball_top) << " Alien "
+        << twips(c.alien_left) << ' ' << twips(c.alien_top);
+}
 
 using WallThenAlien = GameTestWithParam<WallThenAlienCase>;
 

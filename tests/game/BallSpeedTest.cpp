@@ -74,6 +74,18 @@ struct OnlyLeftCase {
     Intervals after;
 };
 
+void PrintTo(OnlyLeftCase const& c, std::ostream* os)
+{
+    auto const print = [os](Intervals const& values) {
+        for (auto const value : values)
+            *os << ' ' << value;
+    };
+    *os << "intervals";
+    print(c.before);
+    *os << " ->";
+    print(c.after);
+}
+
 class SpeedUpTest : public BallSpeed, public ::testing::WithParamInterface<OnlyLeftCase> { };
 
 // Only tmrLeft's interval is tested, once; each timer then steps from its own

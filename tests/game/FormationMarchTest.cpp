@@ -71,6 +71,11 @@ struct LiftCase {
     bool lifts;
 };
 
+void PrintTo(LiftCase const& c, std::ostream* os)
+{
+    *os << "Top " << twips(c.top) << (c.alien_visible ? " living" : " hidden") << (c.lifts ? " lifts" : " stays");
+}
+
 using FormationLift = GameTestWithParam<LiftCase>;
 
 // Alien 27 comes last in the tick, so every other alien has already taken
@@ -103,6 +108,12 @@ struct SideCase {
     bool alien_visible;
     bool turns;
 };
+
+void PrintTo(SideCase const& c, std::ostream* os)
+{
+    *os << (c.marching_right ? "right" : "left") << " Alien(" << c.index << ") Left " << twips(c.left)
+        << (c.alien_visible ? " living" : " hidden") << (c.turns ? " turns" : " stays");
+}
 
 using FormationSide = GameTestWithParam<SideCase>;
 

@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ inline char const* timer_name(Travel travel)
     }
     return "";
 }
+
+// Read by gtest when it shows a case.
+inline void PrintTo(Travel travel, std::ostream* os) { *os << timer_name(travel); }
 
 inline bool is_horizontal(Travel travel) { return travel == Travel::Left || travel == Travel::Right; }
 

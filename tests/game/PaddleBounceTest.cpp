@@ -16,6 +16,12 @@ struct CatchCase {
     bool caught;
 };
 
+void PrintTo(CatchCase const& c, std::ostream* os)
+{
+    *os << "Padle " << twips(c.paddle_left) << " Left " << twips(c.ball_left) << " Top " << twips(c.ball_top)
+        << (c.caught ? " caught" : " missed");
+}
+
 using PaddleCatch = GameTestWithParam<CatchCase>;
 
 TEST_P(PaddleCatch, TheDownwardTickTurnsTheBallUpOnlyInsideTheBand)

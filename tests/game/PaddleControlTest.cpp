@@ -41,6 +41,8 @@ struct PointerCase {
     float left;
 };
 
+void PrintTo(PointerCase const& c, std::ostream* os) { *os << "X " << twips(c.x) << " -> " << twips(c.left); }
+
 class MousePlacement : public PaddleControl, public ::testing::WithParamInterface<std::tuple<PointerCase, int>> { };
 
 // The paddle's centre goes to the floor of X, unclamped, whatever buttons
@@ -86,6 +88,11 @@ struct GuardCase {
     float before;
     float after;
 };
+
+void PrintTo(GuardCase const& c, std::ostream* os)
+{
+    *os << "key " << c.key_code << ": " << twips(c.before) << " -> " << twips(c.after);
+}
 
 using KeyGuard = GameTestWithParam<GuardCase>;
 

@@ -20,6 +20,16 @@ struct RoundingCase {
     bool hit;
 };
 
+void PrintTo(RoundingCase const& c, std::ostream* os)
+{
+    *os << timer_name(c.travel) << " Ball " << twips(c.ball_left) << ' ' << twips(c.ball_top);
+    if (c.against_paddle)
+        *os << " Padle " << twips(c.target_left);
+    else
+        *os << " Alien " << twips(c.target_left) << ' ' << twips(c.target_top);
+    *os << (c.hit ? " hit" : " miss");
+}
+
 using SinglePrecision = GameTestWithParam<RoundingCase>;
 
 TEST_P(SinglePrecision, ASumIsRoundedToSingleBeforeItIsCompared)

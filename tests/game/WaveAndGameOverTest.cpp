@@ -23,6 +23,8 @@ struct LivesCase {
     bool ends;
 };
 
+void PrintTo(LivesCase const& c, std::ostream* os) { *os << "Lives " << c.lives << (c.ends ? " ends" : " plays on"); }
+
 class GameOverTest : public WaveAndGameOver, public ::testing::WithParamInterface<LivesCase> { };
 
 // Only lives below zero end the game, and only at a mouse move.
@@ -55,6 +57,8 @@ struct DeadCase {
     std::string the_dead;
     bool rebuilds;
 };
+
+void PrintTo(DeadCase const& c, std::ostream* os) { *os << "TheDead " << c.the_dead << (c.rebuilds ? " rebuilds" : " waits"); }
 
 class WaveCompleteTest : public WaveAndGameOver, public ::testing::WithParamInterface<DeadCase> { };
 
@@ -172,6 +176,11 @@ struct EndingCase {
     bool game_over_first;
     std::string command;
 };
+
+void PrintTo(EndingCase const& c, std::ostream* os)
+{
+    *os << c.command << (c.game_over_first ? " after game over" : " during play");
+}
 
 class Ending : public WaveAndGameOver, public ::testing::WithParamInterface<EndingCase> { };
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 
 namespace {
 
@@ -89,6 +90,12 @@ struct InputCase {
     bool changed;
     int frames_after;
 };
+
+void PrintTo(InputCase const& c, std::ostream* os)
+{
+    *os << c.since_last_frame << " ns" << (c.changed ? " changed" : " unchanged") << " -> " << c.frames_after
+        << (c.frames_after == 1 ? " frame" : " frames");
+}
 
 class InputPainting : public PacedWindow, public testing::WithParamInterface<InputCase> { };
 

@@ -3,10 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <string>
 
 namespace {
+
+// The shortest text that reads back as the same double; keeps -0 apart from 0.
+std::string exact(double value)
+{
+    char buffer[32];
+    auto const [end, error] = std::to_chars(std::begin(buffer), std::end(buffer), value);
+    return std::string(buffer, end);
+}
 
 TEST(Single, RoundsToNearestSingle)
 {
@@ -27,6 +38,8 @@ struct CaptionCase {
     char const* caption;
     double value;
 };
+
+void PrintTo(CaptionCase const& c, std::ostream* os) { *os << '"' << c.caption << "\" -> " << exact(c.value); }
 
 class CaptionToNumber : public testing::TestWithParam<CaptionCase> { };
 
@@ -61,6 +74,8 @@ struct TextCase {
     double value;
     char const* text;
 };
+
+void PrintTo(TextCase const& c, std::ostream* os) { *os << exact(c.value) << " -> \"" << c.text << '"'; }
 
 class NumberToCaption : public testing::TestWithParam<TextCase> { };
 

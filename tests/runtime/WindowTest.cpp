@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 namespace {
 
@@ -42,6 +43,8 @@ struct DragCase {
     float height;
     int runs;
 };
+
+void PrintTo(DragCase const& c, std::ostream* os) { *os << c.width << " x " << c.height << ": " << c.runs << " runs"; }
 
 class DraggedFrame : public FixedSizeWindowTest, public testing::WithParamInterface<DragCase> { };
 

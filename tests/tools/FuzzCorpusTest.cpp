@@ -1,4 +1,5 @@
 #include "Form1.h"
+#include "ScriptLines.h"
 #include "Simulator.h"
 #include "fuzz/ScriptChecker.h"
 
@@ -7,7 +8,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -62,6 +65,8 @@ struct BrokenState {
     char const* named;
 };
 
+void PrintTo(BrokenState const& c, std::ostream* os) { print_lines(c.lines, os); }
+
 class BrokenInvariant : public testing::TestWithParam<BrokenState> { };
 
 TEST_P(BrokenInvariant, IsNamed)
@@ -99,6 +104,14 @@ struct KindCase {
     char const* script;
     ScriptKind kind;
 };
+
+// The script quoted with its control characters escaped, since which of them
+// split the words is what a case is about.
+void PrintTo(KindCase const& c, std::ostream* os)
+{
+    *os << testing::PrintToString(std::string(c.script)) << " -> "
+        << (c.kind == ScriptKind::Player ? "Player" : "Fixture");
+}
 
 class ScriptKindOf : public testing::TestWithParam<KindCase> { };
 

@@ -1,9 +1,12 @@
 #include "Form1.h"
+#include "ScriptLines.h"
 #include "Simulator.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -144,6 +147,8 @@ struct WindowCase {
     char const* form1;
 };
 
+void PrintTo(WindowCase const& c, std::ostream* os) { print_lines(c.script, os); }
+
 class WindowOperation : public testing::TestWithParam<WindowCase> { };
 
 TEST_P(WindowOperation, EndsAtTheFixedSize)
@@ -167,6 +172,8 @@ struct BadLine {
     char const* line;
     char const* reason;
 };
+
+void PrintTo(BadLine const& c, std::ostream* os) { *os << c.line; }
 
 class ScriptError : public testing::TestWithParam<BadLine> { };
 
