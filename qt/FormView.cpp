@@ -88,9 +88,12 @@ FormView::FormView(rt::Window& window, QtWindowSystem& window_system)
     face.setColor(QPalette::ButtonText, Qt::black);
     setPalette(face);
     resize(model_client_size());
-    for (auto* control : window.controls())
+    for (auto* control : window.controls()) {
         if (control->kind() == rt::ControlKind::CommandButton)
             add_button(static_cast<rt::CommandButton&>(*control));
+        m_painted_at[control] = area_of(*control);
+    }
+    m_pacer.set_paint([this] { paint_changes(); });
 }
 
 void FormView::add_button(rt::CommandButton& button)
@@ -169,23 +172,59 @@ void FormView::control_changed(rt::Control const& control)
             push_button->setText(QString::fromStdString(button.Caption.value()));
         return;
     }
+    mark_changed(control);
     m_pacer.picture_changed();
+}
+
+// A frame repaints only where something changed: the place each changed
+// object left and the place it went. The ball's step is a few dozen pixels,
+// the window over three hundred thousand.
+void FormView::mark_changed(rt::Control const& control)
+{
+    auto const now = area_of(control);
+    auto& before = m_painted_at[&control];
+    m_dirty += before;
+    m_dirty += now;
+    before = now;
+}
+
+QRect FormView::area_of(rt::Control const& control)
+{
+    QRectF area;
+    if (control.kind() == rt::ControlKind::Label)
+        area = pixels(static_cast<rt::Label const&>(control).bounds());
+    else if (control.kind() == rt::ControlKind::Shape || control.kind() == rt::ControlKind::PictureBox)
+        area = pixels(static_cast<rt::SceneObject const&>(control));
+    else
+        return {};
+    // A pixel more on each side for antialiased edges.
+    return area.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+void FormView::paint_changes()
+{
+    repaint(std::exchange(m_dirty, QRegion()));
 }
 
 // Labels and shapes are drawn on the window's surface in design order;
 // picture boxes are windows of their own, above all of them.
-void FormView::paintEvent(QPaintEvent*)
+// Objects outside the region being repainted are skipped, so a frame that
+// only moves the ball lays out no text and draws no saucer.
+void FormView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), button_face);
+    painter.fillRect(event->rect(), button_face);
+    auto const in_region = [event](rt::Control const& control) { return event->region().intersects(area_of(control)); };
     for (auto const* control : m_window.controls()) {
+        if (!in_region(*control))
+            continue;
         if (control->kind() == rt::ControlKind::Label)
             paint_label(painter, static_cast<rt::Label const&>(*control));
         else if (control->kind() == rt::ControlKind::Shape)
             paint_shape(painter, static_cast<rt::Shape const&>(*control));
     }
     for (auto const* control : m_window.controls())
-        if (control->kind() == rt::ControlKind::PictureBox)
+        if (control->kind() == rt::ControlKind::PictureBox && in_region(*control))
             paint_picture_box(painter, static_cast<rt::PictureBox const&>(*control));
 }
 

@@ -4,9 +4,11 @@
 #include "WindowSystem.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -42,6 +44,8 @@ public:
     // The client size the model gives the window in the normal state.
     QSize model_client_size() const;
     QPushButton* button_of(rt::CommandButton const& button) const;
+    // What the next frame will repaint.
+    QRegion const& pending_repaint() const { return m_dirty; }
     // How many device pixels a side of one picture pixel covers.
     static int whole_pixels_per_picture_pixel(double device_pixel_ratio);
     FramePacer& pacer() { return m_pacer; }
@@ -57,6 +61,9 @@ protected:
 private:
     void add_button(rt::CommandButton& button);
     void apply_frame();
+    void mark_changed(rt::Control const& control);
+    static QRect area_of(rt::Control const& control);
+    void paint_changes();
     void paint_label(QPainter& painter, rt::Label const& label) const;
     void paint_shape(QPainter& painter, rt::Shape const& shape) const;
     void paint_picture_box(QPainter& painter, rt::PictureBox const& box);
@@ -69,6 +76,9 @@ private:
     QtWindowSystem& m_window_system;
     std::vector<std::pair<rt::CommandButton const*, QPushButton*>> m_buttons;
     std::map<std::pair<rt::Picture const*, int>, QImage> m_images;
+    // Where each object was last drawn, and what the next frame must repaint.
+    std::unordered_map<rt::Control const*, QRect> m_painted_at;
+    QRegion m_dirty;
     bool m_frame_pending = false;
     bool m_applying_frame = false;
     FramePacer m_pacer { *this };

@@ -83,7 +83,10 @@ void FramePacer::paint_now()
 {
     m_timer.stop();
     m_scheduled_at.reset();
-    m_widget.repaint();
+    if (m_paint)
+        m_paint();
+    else
+        m_widget.repaint();
 }
 
 // Any frame, whoever asked for it, shows everything changed so far. A frame

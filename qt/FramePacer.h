@@ -24,6 +24,8 @@ public:
     explicit FramePacer(QWidget& widget, Clock clock = monotonic_ns);
 
     void set_next_tick(NextTick next_tick) { m_next_tick = std::move(next_tick); }
+    // How a frame is painted; by default the whole window.
+    void set_paint(std::function<void()> paint) { m_paint = std::move(paint); }
     // Something the window shows has changed.
     void picture_changed();
     // An input event has been handled.
@@ -48,6 +50,7 @@ private:
     FrameWatch m_watch;
     QTimer m_timer;
     NextTick m_next_tick;
+    std::function<void()> m_paint;
     std::optional<std::int64_t> m_last_frame;
     std::optional<std::int64_t> m_scheduled_at;
     // The boundary the frame being painted was scheduled for, if any.

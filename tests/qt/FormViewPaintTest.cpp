@@ -141,6 +141,19 @@ TEST_P(FormViewPaint, TheSaucerIsDrawnPixelForPixelAtEveryScale)
     EXPECT_GE(checked, 26 * 26);
 }
 
+// A frame repaints where the ball was and where it is, not the window.
+TEST_P(FormViewPaint, AMovedBallRepaintsOnlyWhereItWasAndWhereItIs)
+{
+    auto& ball = game().Ball;
+    QRect const before(int(ball.Left.value() / 15), int(ball.Top.value() / 15), 17, 17);
+    ball.Left = ball.Left - 100;
+    QRect const after(int(ball.Left.value() / 15), int(ball.Top.value() / 15), 17, 17);
+    auto const& pending = game_view().pending_repaint();
+    EXPECT_TRUE(pending.contains(before)) << "where it was";
+    EXPECT_TRUE(pending.contains(after)) << "where it is";
+    EXPECT_LT(pending.boundingRect().width() * pending.boundingRect().height(), 30 * 30);
+}
+
 TEST_P(FormViewPaint, HiddenAlienIsNotDrawn)
 {
     auto& alien = game().Alien(7);
