@@ -11,7 +11,7 @@ QIcon application_icon(rt::Picture const& picture)
         QImage::Format_RGB888)
                               .copy();
     QIcon icon;
-    for (int factor : { 1, 2, 4, 8 })
+    for (int factor : { 1, 2 })
         icon.addPixmap(QPixmap::fromImage(saucer.scaled(saucer.size() * factor, Qt::IgnoreAspectRatio,
             Qt::FastTransformation)));
     return icon;
