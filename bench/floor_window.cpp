@@ -11,13 +11,26 @@
 
 namespace {
 
+// With ALIENBALL_FLOOR_TEXT set it also draws one line of text in the
+// game's face, the least a window with counters on it must do before its
+// first frame: read the font configuration, load a font, lay out text.
 class FloorWindow final : public QWidget {
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
         painter.fillRect(rect(), QColor(0xc0, 0xc0, 0xc0));
+        if (m_text) {
+            QFont font;
+            font.setFamilies({ QStringLiteral("Liberation Sans") });
+            font.setPixelSize(24);
+            painter.setFont(font);
+            painter.drawText(520, 470, QStringLiteral("Lives :   5"));
+        }
     }
+
+private:
+    bool const m_text = qEnvironmentVariableIsSet("ALIENBALL_FLOOR_TEXT");
 };
 
 }
