@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -24,10 +25,25 @@ int fail(std::string const& message)
     return 1;
 }
 
+// Without a display Qt would abort with a page about platform plugins; a
+// player deserves one plain sentence.
+bool has_display(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "-platform")
+            return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
 }
 
 int main(int argc, char** argv)
 {
+    if (!has_display(argc, argv)) {
+        std::cerr << "alienball: there is no display to open the game window on (DISPLAY is not set)\n";
+        return 1;
+    }
     FontWarmUp fonts;
     QApplication application(argc, argv);
     // Only the game decides when it ends: by End, by a closed window or by a
