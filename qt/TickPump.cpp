@@ -7,6 +7,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -24,6 +25,10 @@ TickPump::TickPump(rt::Program& program)
 {
     if (m_fd < 0)
         throw std::runtime_error(std::string("cannot create the game's timer: ") + std::strerror(errno));
+    // The kernel may otherwise let a sleeping thread's wake-up slip by up to
+    // 50 microseconds to batch it with others; the ball's ticks want theirs
+    // on time.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
     QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { wake(); });
     m_program.set_tick_observer(&m_tick_log);

@@ -44,6 +44,12 @@ int main(int argc, char** argv)
         std::cerr << "alienball: there is no display to open the game window on (DISPLAY is not set)\n";
         return 1;
     }
+    // The game's frames are a few small rectangles (the ball's old and new
+    // place). Handing them to X through shared memory costs a second wake-up
+    // a frame for the server's completion notice; sending them on the
+    // connection does not. A player's own setting wins.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     FontWarmUp fonts;
     QApplication application(argc, argv);
     // Only the game decides when it ends: by End, by a closed window or by a
