@@ -3,6 +3,7 @@
 #include "Form1.h"
 #include "Form2.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -137,6 +138,12 @@ std::string scene_object_json(rt::SceneObject const& object)
         + ",\"Width\":" + json_number(object.Width) + ",\"Height\":" + json_number(object.Height) + "}";
 }
 
+// The timers of the game window in design order, the order ties come in.
+std::array<rt::Timer*, 6> timers_of(Form1& game)
+{
+    return { &game.AliensRight, &game.AliensLeft, &game.tmrDown, &game.tmrUp, &game.tmrRight, &game.tmrLeft };
+}
+
 std::string timer_json(rt::Timer const& timer)
 {
     return "\"" + timer.name() + "\":{\"Enabled\":" + std::to_string(rt::Integer(timer.Enabled))
@@ -230,7 +237,7 @@ void Simulator::execute(std::string_view line, std::ostream& out)
     } else if (command == "tick") {
         expect_words(words, 2);
         rt::Timer* timer = nullptr;
-        for (auto* candidate : { &game.AliensRight, &game.AliensLeft, &game.tmrDown, &game.tmrUp, &game.tmrRight, &game.tmrLeft })
+        for (auto* candidate : timers_of(game))
             if (candidate->name() == words[1])
                 timer = candidate;
         if (!timer)
@@ -242,9 +249,9 @@ void Simulator::execute(std::string_view line, std::ostream& out)
         // A caption is the rest of the line after one space, as it stands.
         auto const target_end = static_cast<std::size_t>(words[1].data() + words[1].size() - line.data());
         auto const caption = target_end < line.size() ? line.substr(target_end + 1) : std::string_view {};
-        set_property(words[1], words.size() == 3 ? words[2] : std::string_view {}, caption);
         if (words.size() > 3 && !words[1].ends_with(".Caption"))
             throw ScriptError { "'set' takes one value" };
+        set_property(words[1], words.size() == 3 ? words[2] : std::string_view {}, caption);
     } else if (command == "dump") {
         expect_words(words, 1);
         out << dump() << '\n';
@@ -287,7 +294,7 @@ void Simulator::set_property(std::string_view target, std::string_view value_tex
         return;
     }
 
-    for (auto* timer : { &game.AliensRight, &game.AliensLeft, &game.tmrDown, &game.tmrUp, &game.tmrRight, &game.tmrLeft }) {
+    for (auto* timer : timers_of(game)) {
         if (timer->name() != object)
             continue;
         if (property == "Enabled")
@@ -312,7 +319,7 @@ void Simulator::set_property(std::string_view target, std::string_view value_tex
 
 std::string Simulator::dump()
 {
-    auto const& game = m_project->form1();
+    auto& game = m_project->form1();
     std::string json = "{\"t\":" + std::to_string(m_project->now());
     json += ",\"Form1\":{\"Visible\":" + std::string(game.visible() ? "-1" : "0")
         + ",\"Width\":" + json_number(static_cast<float>(game.Width))
@@ -333,8 +340,8 @@ std::string Simulator::dump()
             + json_number(alien.Top.value()) + ",\"Visible\":" + std::to_string(rt::Integer(alien.Visible)) + "}";
     }
     json += "],\"Timers\":{";
-    json += timer_json(game.AliensRight) + "," + timer_json(game.AliensLeft) + "," + timer_json(game.tmrDown) + ","
-        + timer_json(game.tmrUp) + "," + timer_json(game.tmrRight) + "," + timer_json(game.tmrLeft) + "}";
+    for (auto const* timer : timers_of(game))
+        json += timer_json(*timer) + (timer == &game.tmrLeft ? "}" : ",");
     json += ",\"Captions\":{\"Kill\":" + json_string(game.Kill.Caption) + ",\"wave\":" + json_string(game.wave.Caption)
         + ",\"TheDead\":" + json_string(game.TheDead.Caption) + ",\"Lives\":" + json_string(game.Lives.Caption) + "}}";
     return json;
