@@ -1,0 +1,129 @@
+#include "JsonWriter.h"
+
+#include <cassert>
+#include <charconv>
+#include <cstdio>
+#include <iterator>
+
+namespace session {
+
+std::string decimal_text(float value)
+{
+    char buffer[64];
+    auto const [end, error] = std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::fixed);
+    assert(error == std::errc());
+    return std::string(buffer, end);
+}
+
+JsonWriter& JsonWriter::begin_object()
+{
+    open('{');
+    return *this;
+}
+
+JsonWriter& JsonWriter::end_object()
+{
+    close('}');
+    return *this;
+}
+
+JsonWriter& JsonWriter::begin_array()
+{
+    open('[');
+    return *this;
+}
+
+JsonWriter& JsonWriter::end_array()
+{
+    close(']');
+    return *this;
+}
+
+JsonWriter& JsonWriter::key(std::string_view name)
+{
+    assert(!m_after_key && !m_has_items.empty());
+    if (m_has_items.back())
+        m_text += ',';
+    m_has_items.back() = true;
+    append_quoted(name);
+    m_text += ':';
+    m_after_key = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::number(float value)
+{
+    begin_value();
+    m_text += decimal_text(value);
+    return *this;
+}
+
+JsonWriter& JsonWriter::integer(std::int64_t value)
+{
+    begin_value();
+    m_text += std::to_string(value);
+    return *this;
+}
+
+JsonWriter& JsonWriter::string(std::string_view text)
+{
+    begin_value();
+    append_quoted(text);
+    return *this;
+}
+
+void JsonWriter::append_quoted(std::string_view text)
+{
+    m_text += '"';
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            m_text += '\\';
+            m_text += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            m_text += escape;
+        } else {
+            m_text += static_cast<char>(c);
+        }
+    }
+    m_text += '"';
+}
+
+JsonWriter& JsonWriter::null()
+{
+    begin_value();
+    m_text += "null";
+    return *this;
+}
+
+void JsonWriter::open(char bracket)
+{
+    begin_value();
+    m_text += bracket;
+    m_has_items.push_back(false);
+}
+
+void JsonWriter::close(char bracket)
+{
+    assert(!m_has_items.empty() && !m_after_key);
+    m_has_items.pop_back();
+    m_text += bracket;
+}
+
+// A key has already placed the comma before its member; an array item
+// places its own.
+void JsonWriter::begin_value()
+{
+    if (m_after_key) {
+        m_after_key = false;
+        return;
+    }
+    if (!m_has_items.empty()) {
+        if (m_has_items.back())
+            m_text += ',';
+        m_has_items.back() = true;
+    }
+}
+
+}
