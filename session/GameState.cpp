@@ -116,10 +116,15 @@ void write_counters(JsonWriter& json, rt::Window const& game)
 
 std::string game_state_json(Project1& project)
 {
+    return game_state_json(project, project.now());
+}
+
+std::string game_state_json(Project1& project, rt::Milliseconds time)
+{
     auto const& game = project.form1();
     JsonWriter json;
     json.begin_object();
-    json.key("t").integer(project.now());
+    json.key("t").integer(time);
     write_game_window(json, game);
     write_game_over_window(json, project.form2_if_created());
     write_shape(json, game, "Ball");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Types.h"
+
 #include <string>
 
 class Project1;
@@ -14,6 +16,9 @@ namespace session {
 // paddle, the aliens in index order, the timers in design order and the
 // counters.
 std::string game_state_json(Project1& project);
+// The same with `t` given: an observer that hears of a tick has the state of
+// an earlier moment, since nothing has happened since.
+std::string game_state_json(Project1& project, rt::Milliseconds time);
 
 // The line that says how the program ended, by End or a closed window, or
 // by a run-time error with its message.

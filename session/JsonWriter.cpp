@@ -97,6 +97,13 @@ JsonWriter& JsonWriter::null()
     return *this;
 }
 
+JsonWriter& JsonWriter::raw(std::string_view text)
+{
+    begin_value();
+    m_text += text;
+    return *this;
+}
+
 void JsonWriter::open(char bracket)
 {
     begin_value();

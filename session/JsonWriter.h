@@ -25,6 +25,8 @@ public:
     JsonWriter& integer(std::int64_t value);
     JsonWriter& string(std::string_view text);
     JsonWriter& null();
+    // A number or literal already written as JSON text.
+    JsonWriter& raw(std::string_view text);
 
     std::string const& text() const { return m_text; }
 
