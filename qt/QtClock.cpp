@@ -1,6 +1,7 @@
 #include "QtClock.h"
 
 #include "MonotonicClock.h"
+#include "Program.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -57,7 +58,19 @@ QtClock::~QtClock()
 
 std::int64_t QtClock::elapsed_ns() const
 {
+    auto const real = real_elapsed_ns();
+    return m_hold ? std::min(real, *m_hold * ns_per_ms) : real;
+}
+
+std::int64_t QtClock::real_elapsed_ns() const
+{
     return monotonic_ns() - m_start_ns;
+}
+
+void QtClock::hold_at(std::optional<rt::Milliseconds> limit)
+{
+    m_hold = limit;
+    arm(deadline());
 }
 
 void QtClock::start()
@@ -72,11 +85,17 @@ void QtClock::fired()
     if (::read(m_timer_fd, &expirations, sizeof expirations) < 0 && errno != EAGAIN)
         fail("cannot read the game's timer");
 #endif
-    wake_program();
+    if (m_hold && program())
+        program()->wake_on_time();
+    else
+        wake_program();
 }
 
 void QtClock::arm(std::optional<rt::Milliseconds> deadline)
 {
+    // A held clock wakes for nothing past the hold: the replay moves it.
+    if (m_hold && deadline && *deadline > *m_hold)
+        deadline.reset();
 #ifdef __linux__
     itimerspec wake_at {};
     if (deadline) {

@@ -25,12 +25,22 @@ public:
     void start() override;
     // Program time 0 on the monotonic clock, in nanoseconds.
     std::int64_t start_ns() const { return m_start_ns; }
+    // Time since program time 0 on the monotonic clock, held or not.
+    std::int64_t real_elapsed_ns() const;
+
+    // While a script replays, program time waits at the moment the script
+    // has reached, however far the monotonic clock has gone, and a wake-up
+    // delivers every tick up to it at its own due time, as in the recording:
+    // the script, not the machine's load, decides when the clock leaps.
+    // None gives program time back to the monotonic clock.
+    void hold_at(std::optional<rt::Milliseconds> limit);
 
 private:
     void arm(std::optional<rt::Milliseconds> deadline) override;
     void fired();
 
     std::int64_t m_start_ns = 0;
+    std::optional<rt::Milliseconds> m_hold;
     int m_timer_fd = -1;
     std::unique_ptr<QSocketNotifier> m_notifier;
     QTimer m_timer;

@@ -1,4 +1,5 @@
 #include "ApplicationIcon.h"
+#include "CommandLine.h"
 #include "FontWarmUp.h"
 #include "Form1.h"
 #include "Form2.h"
@@ -6,17 +7,22 @@
 #include "Project1.h"
 #include "QtClock.h"
 #include "QtWindowSystem.h"
+#include "Recorder.h"
+#include "ScriptReplay.h"
+#include "SessionFiles.h"
 #include "TerminationSignals.h"
 #include "TickLog.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace {
 
@@ -52,6 +58,12 @@ void close_front_window(Project1& project)
 
 int main(int argc, char** argv)
 {
+    auto const command_line = read_command_line(argc, argv);
+    if (auto const* status = std::get_if<int>(&command_line))
+        return *status;
+    SessionFiles files(std::get<CommandLine>(command_line));
+    if (!files.opened())
+        return 2;
     if (!has_display(argc, argv)) {
         std::cerr << "alienball: there is no display to open the game window on (DISPLAY is not set)\n";
         return 1;
@@ -78,6 +90,16 @@ int main(int argc, char** argv)
             return fail(error.what());
         }
         application.setWindowIcon(application_icon(project->alien_picture()));
+        std::optional<ScriptReplay> replay;
+        if (auto const& script = files.replay_script()) {
+            try {
+                replay.emplace(*project, clock, *script);
+            } catch (ScriptLineError const& error) {
+                std::cerr << "script error, line " << error.line << ": " << error.reason << '\n';
+                return 2;
+            }
+            replay->prepare();
+        }
 
         std::optional<TickLog> tick_log;
         if (timers_log().isDebugEnabled())
@@ -86,6 +108,12 @@ int main(int argc, char** argv)
         // closed the window in front.
         TerminationSignals const termination([&] { close_front_window(*project); });
         project->start();
+        std::optional<session::Recorder> recorder;
+        if (auto* recording = files.recording())
+            recorder.emplace(*project, *recording, recording_header(application.primaryScreen()->devicePixelRatio()),
+                [&files](std::string const& why) { files.recording_failed(why); });
+        if (replay)
+            replay->start();
         fonts.finish();
         if (project->running())
             application.exec();

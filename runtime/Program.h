@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -70,7 +71,7 @@ public:
     template<typename Deliver>
     void input(InputEvent const& event, Deliver&& deliver)
     {
-        if (!running())
+        if (!running() || !admits(event))
             return;
         catch_up(m_clock.now());
         if (!running())
@@ -93,6 +94,20 @@ public:
     // themselves; call it after writing timers from outside any event.
     void rearm();
 
+    // While a script replays, the player's input does not reach the game and
+    // nobody hears of it; the script's does, given through script_input().
+    // The close control still ends the program: whoever watches a replay can
+    // always stop it.
+    void hold_player_input(bool held) { m_player_input_held = held; }
+    bool player_input_held() const { return m_player_input_held; }
+    template<typename Step>
+    void script_input(Step&& step)
+    {
+        bool const was_script = std::exchange(m_input_from_script, true);
+        step();
+        m_input_from_script = was_script;
+    }
+
     // An observer must outlive the program or stop observing first.
     void observe(ProgramObserver& observer) { m_observers.push_back(&observer); }
     void stop_observing(ProgramObserver& observer) { std::erase(m_observers, &observer); }
@@ -107,6 +122,10 @@ protected:
     void start(Window& startup_window);
 
 private:
+    bool admits(InputEvent const& event) const
+    {
+        return !m_player_input_held || m_input_from_script || event.kind == InputEvent::Kind::Close;
+    }
     static std::string describe(std::string_view event, RuntimeError const& error);
     void catch_up(Milliseconds until);
     void leap_to(Milliseconds until);
@@ -118,6 +137,8 @@ private:
     Scheduler m_scheduler;
     std::vector<ProgramObserver*> m_observers;
     ProgramState m_state = ProgramState::Running;
+    bool m_player_input_held = false;
+    bool m_input_from_script = false;
     std::string m_error_message;
 };
 

@@ -89,3 +89,36 @@ TEST_F(ProgramTest, AHiddenWindowReceivesNoInputButClosingAShownOneEndsTheProgra
 }
 
 }
+
+namespace {
+
+TEST_F(ProgramTest, WhileAScriptReplaysOnlyItsInputReachesTheGame)
+{
+    int moves = 0;
+    window.on_mouse_move_handler = [&](rt::Integer, rt::Integer, float, float) { ++moves; };
+    program.start(window);
+    program.hold_player_input(true);
+    window.user_mouse_move(0, 0, 1, 1);
+    window.user_resize(20000, 20000);
+    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(window.normal_width(), 9885 + rt::Window::frame_width) << "a held drag of the frame changes nothing";
+
+    program.script_input([&] { window.user_mouse_move(0, 0, 1, 1); });
+    EXPECT_EQ(moves, 1);
+    window.user_mouse_move(0, 0, 1, 1);
+    EXPECT_EQ(moves, 1) << "the script's turn is over";
+
+    program.hold_player_input(false);
+    window.user_mouse_move(0, 0, 1, 1);
+    EXPECT_EQ(moves, 2) << "the player takes over";
+}
+
+TEST_F(ProgramTest, TheCloseControlEndsAReplay)
+{
+    program.start(window);
+    program.hold_player_input(true);
+    window.user_close();
+    EXPECT_EQ(program.state(), rt::ProgramState::Ended);
+}
+
+}
