@@ -2,32 +2,12 @@
 
 #include "Project1.h"
 #include "QtClock.h"
-
-namespace {
-
-std::vector<session::Command> read_script(std::string_view text, Form1& game)
-{
-    std::vector<session::Command> script;
-    for (int number = 1; !text.empty(); ++number) {
-        auto const end = text.find('\n');
-        auto const line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        try {
-            if (auto command = session::Command::read(line, game))
-                script.push_back(std::move(*command));
-        } catch (session::ScriptError const& error) {
-            throw ScriptLineError { number, error.reason };
-        }
-    }
-    return script;
-}
-
-}
+#include "Script.h"
 
 ScriptReplay::ScriptReplay(Project1& project, QtClock& clock, std::string_view script)
     : m_project(project)
     , m_clock(clock)
-    , m_script(read_script(script, project.form1()))
+    , m_script(session::read_script(script, project.form1()))
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);

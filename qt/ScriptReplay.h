@@ -12,12 +12,6 @@
 class Project1;
 class QtClock;
 
-// A script that does not read, with the number of its first bad line.
-struct ScriptLineError {
-    int line = 0;
-    std::string reason;
-};
-
 // Plays a script of the driver's commands in the game window at the pace of
 // the real clock: a time line waits until the clock gets there, every tick
 // in between comes at its own due time, and the other lines act on the game
@@ -27,7 +21,7 @@ struct ScriptLineError {
 class ScriptReplay final : public session::Stage {
 public:
     // Reads the whole script before the game starts, so that a bad line is
-    // reported before any window opens; throws ScriptLineError.
+    // reported before any window opens; throws session::ScriptLineError.
     ScriptReplay(Project1& project, QtClock& clock, std::string_view script);
     ScriptReplay(ScriptReplay const&) = delete;
     ScriptReplay& operator=(ScriptReplay const&) = delete;

@@ -1,5 +1,7 @@
 #include "SessionFiles.h"
 
+#include "Script.h"
+
 #include <cerrno>
 #include <cstring>
 #include <cstdio>
@@ -36,6 +38,13 @@ SessionFiles::SessionFiles(CommandLine const& line)
         m_replay_script = read_file(*line.replay, failure);
         if (!m_replay_script) {
             std::cerr << "alienball: cannot read the script to replay, " << *line.replay << ": " << failure << ".\n";
+            m_opened = false;
+            return;
+        }
+        try {
+            session::check_script(*m_replay_script);
+        } catch (session::ScriptLineError const& error) {
+            std::cerr << error.message() << '\n';
             m_opened = false;
             return;
         }

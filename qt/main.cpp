@@ -92,12 +92,7 @@ int main(int argc, char** argv)
         application.setWindowIcon(application_icon(project->alien_picture()));
         std::optional<ScriptReplay> replay;
         if (auto const& script = files.replay_script()) {
-            try {
-                replay.emplace(*project, clock, *script);
-            } catch (ScriptLineError const& error) {
-                std::cerr << "script error, line " << error.line << ": " << error.reason << '\n';
-                return 2;
-            }
+            replay.emplace(*project, clock, *script);
             replay->prepare();
         }
 
