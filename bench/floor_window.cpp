@@ -1,13 +1,14 @@
 // The floor for the game's start-up: the least a Qt 6 widget program does
 // to put a window of the game's size on the screen. It paints one frame,
-// reports it on alienball.frames exactly as the game does, and exits.
-
-#include "FrameWatch.h"
+// reports it with the line the game writes on alienball.frames, and exits.
 
 #include <QApplication>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+
+#include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -17,6 +18,16 @@ namespace {
 class FloorWindow final : public QWidget {
 protected:
     void paintEvent(QPaintEvent*) override
+    {
+        paint();
+        timespec now {};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::fprintf(stderr, "frame at=%lld\n", (now.tv_sec * 1'000'000'000LL + now.tv_nsec) / 1000);
+        QTimer::singleShot(0, qApp, &QApplication::quit);
+    }
+
+private:
+    void paint()
     {
         QPainter painter(this);
         painter.fillRect(rect(), QColor(0xc0, 0xc0, 0xc0));
@@ -29,7 +40,6 @@ protected:
         }
     }
 
-private:
     bool const m_text = qEnvironmentVariableIsSet("ALIENBALL_FLOOR_TEXT");
 };
 
@@ -41,7 +51,6 @@ int main(int argc, char** argv)
     FloorWindow window;
     window.setAttribute(Qt::WA_OpaquePaintEvent);
     window.resize(659, 489);
-    FrameWatch const watch(window, [](FrameWatch::Frame) { QTimer::singleShot(0, qApp, &QApplication::quit); });
     window.show();
     return application.exec();
 }

@@ -21,8 +21,9 @@ RULES = "alienball.timers=true;alienball.frames=true"
 STAMP = ("import os,sys,time;"
          "sys.stderr.write('exec at=%d pid=%d\\n' % (time.clock_gettime_ns(time.CLOCK_MONOTONIC)//1000, os.getpid()));"
          "sys.stderr.flush();os.execv(sys.argv[1], sys.argv[1:])")
-TICK = re.compile(r"^tick (\S+) due=(\d+) at=(\d+)$")
-FRAME = re.compile(r"^frame at=(\d+)$")
+# The game writes these through Qt's logging, which may put the category first.
+TICK = re.compile(r"^(?:alienball\.timers: )?tick (\S+) due=(\d+) at=(\d+)$")
+FRAME = re.compile(r"^(?:alienball\.frames: )?frame at=(\d+)$")
 EXEC = re.compile(r"^exec at=(\d+) pid=(\d+)$")
 AXES = {"ball across": ("tmrLeft", "tmrRight"), "ball up/down": ("tmrDown", "tmrUp"),
         "formation": ("AliensLeft", "AliensRight")}

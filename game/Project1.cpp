@@ -4,8 +4,8 @@
 #include "Form1.h"
 #include "Form2.h"
 
-Project1::Project1(rt::WindowSystem& window_system)
-    : rt::Program(window_system)
+Project1::Project1(rt::WindowSystem& window_system, rt::Clock& clock)
+    : rt::Program(window_system, clock)
     , m_alien_picture(std::make_shared<rt::Picture const>(rt::decode_jpeg(assets::alien_jpeg())))
 {
 }

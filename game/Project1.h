@@ -15,7 +15,7 @@ class Project1 final : public rt::Program {
 public:
     // Decodes the alien picture before any window exists, so a broken
     // picture ends start-up with a clear message (rt::RuntimeError).
-    explicit Project1(rt::WindowSystem& window_system);
+    Project1(rt::WindowSystem& window_system, rt::Clock& clock);
     ~Project1() override;
 
     // Creates Form1 and shows it, which raises its first resize.

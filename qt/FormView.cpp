@@ -4,7 +4,7 @@
 #include "InputCodes.h"
 #include "Label.h"
 #include "PictureBox.h"
-#include "QtWindowSystem.h"
+#include "Program.h"
 #include "Shape.h"
 #include "Window.h"
 
@@ -74,9 +74,15 @@ void fill_edge(QPainter& painter, QRectF const& box, QColor const& top_left, QCo
 
 }
 
-FormView::FormView(rt::Window& window, QtWindowSystem& window_system)
+FormView::FormView(rt::Window& window)
     : m_window(window)
-    , m_window_system(window_system)
+    , m_pacer(*this, [&clock = window.program().clock()] { return clock.elapsed_ns(); },
+          [&clock = window.program().clock()]() -> std::optional<std::int64_t> {
+              // The game's ticks are the ones a paint must not hold up.
+              auto const deadline = clock.deadline();
+              return deadline ? std::optional(*deadline * rt::Clock::ns_per_ms) : std::nullopt;
+          },
+          [this] { paint_changes(); })
 {
     setWindowTitle(QString::fromStdString(window.design().caption));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -93,7 +99,6 @@ FormView::FormView(rt::Window& window, QtWindowSystem& window_system)
             add_button(static_cast<rt::CommandButton&>(*control));
         m_painted_at[control] = area_of(*control);
     }
-    m_pacer.set_paint([this] { paint_changes(); });
 }
 
 void FormView::add_button(rt::CommandButton& button)
@@ -108,7 +113,7 @@ void FormView::add_button(rt::CommandButton& button)
     push_button->setAutoDefault(true);
     push_button->setFocus();
     connect(push_button, &QPushButton::clicked, this,
-        [this, &button] { m_window_system.deliver_input([&] { button.user_click(); }); });
+        [&button] { button.user_click(); });
     m_buttons.emplace_back(&button, push_button);
 }
 
@@ -212,9 +217,17 @@ void FormView::paint_changes()
 // only moves the ball lays out no text and draws no saucer.
 void FormView::paintEvent(QPaintEvent* event)
 {
+    auto const& clock = m_window.program().clock();
+    auto const from = clock.elapsed_ns();
+    paint_region(event->region());
+    m_pacer.frame_painted(from, clock.elapsed_ns());
+}
+
+void FormView::paint_region(QRegion const& region)
+{
     QPainter painter(this);
-    painter.fillRect(event->rect(), button_face);
-    auto const in_region = [event](rt::Control const& control) { return event->region().intersects(area_of(control)); };
+    painter.fillRect(region.boundingRect(), button_face);
+    auto const in_region = [&region](rt::Control const& control) { return region.intersects(area_of(control)); };
     for (auto const* control : m_window.controls()) {
         if (!in_region(*control))
             continue;
@@ -321,10 +334,8 @@ void FormView::mouseMoveEvent(QMouseEvent* event)
     auto const at = event->position();
     auto const button = button_state(event->buttons());
     auto const shift = shift_state(event->modifiers());
-    m_window_system.deliver_input([&] {
-        m_window.user_mouse_move(button, shift, static_cast<float>(at.x() * twips_per_pixel),
-            static_cast<float>(at.y() * twips_per_pixel));
-    });
+    m_window.user_mouse_move(button, shift, static_cast<float>(at.x() * twips_per_pixel),
+        static_cast<float>(at.y() * twips_per_pixel));
     m_pacer.input_handled();
 }
 
@@ -336,7 +347,7 @@ void FormView::keyPressEvent(QKeyEvent* event)
         return QWidget::keyPressEvent(event);
     auto const key_code = virtual_key(event->key(), event->modifiers());
     auto const shift = shift_state(event->modifiers());
-    m_window_system.deliver_input([&] { m_window.user_key_down(key_code, shift); });
+    m_window.user_key_down(key_code, shift);
     m_pacer.input_handled();
 }
 
@@ -347,7 +358,7 @@ void FormView::resizeEvent(QResizeEvent* event)
         return;
     float const width = static_cast<float>(event->size().width() * twips_per_pixel) + rt::Window::frame_width;
     float const height = static_cast<float>(event->size().height() * twips_per_pixel) + rt::Window::frame_height;
-    m_window_system.deliver_input([&] { m_window.user_resize(width, height); });
+    m_window.user_resize(width, height);
 }
 
 void FormView::changeEvent(QEvent* event)
@@ -357,14 +368,14 @@ void FormView::changeEvent(QEvent* event)
         return;
     auto const state = windowState();
     if (state & Qt::WindowMinimized) {
-        m_window_system.deliver_input([&] { m_window.user_minimize(); });
+        m_window.user_minimize();
     } else if (state & Qt::WindowMaximized) {
         auto const available = screen()->availableGeometry().size();
         float const width = static_cast<float>(available.width() * twips_per_pixel);
         float const height = static_cast<float>(available.height() * twips_per_pixel);
-        m_window_system.deliver_input([&] { m_window.user_maximize(width, height); });
+        m_window.user_maximize(width, height);
     } else {
-        m_window_system.deliver_input([&] { m_window.user_restore(); });
+        m_window.user_restore();
     }
 }
 
@@ -372,5 +383,5 @@ void FormView::changeEvent(QEvent* event)
 void FormView::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    m_window_system.deliver_input([&] { m_window.user_close(); });
+    m_window.user_close();
 }

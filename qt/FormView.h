@@ -14,7 +14,6 @@
 
 class QPainter;
 class QPushButton;
-class QtWindowSystem;
 
 namespace rt {
 class CommandButton;
@@ -33,7 +32,7 @@ class FormView final : public QWidget, public rt::WindowView {
 public:
     static constexpr double twips_per_pixel = 15;
 
-    FormView(rt::Window& window, QtWindowSystem& window_system);
+    explicit FormView(rt::Window& window);
 
     void show() override;
     void hide() override;
@@ -64,6 +63,7 @@ private:
     void mark_changed(rt::Control const& control);
     static QRect area_of(rt::Control const& control);
     void paint_changes();
+    void paint_region(QRegion const& region);
     void paint_label(QPainter& painter, rt::Label const& label) const;
     void paint_shape(QPainter& painter, rt::Shape const& shape) const;
     void paint_picture_box(QPainter& painter, rt::PictureBox const& box);
@@ -73,7 +73,6 @@ private:
     QFont font_of(rt::Label const& label) const;
 
     rt::Window& m_window;
-    QtWindowSystem& m_window_system;
     std::vector<std::pair<rt::CommandButton const*, QPushButton*>> m_buttons;
     std::map<std::pair<rt::Picture const*, int>, QImage> m_images;
     // Where each object was last drawn, and what the next frame must repaint.
@@ -81,5 +80,5 @@ private:
     QRegion m_dirty;
     bool m_frame_pending = false;
     bool m_applying_frame = false;
-    FramePacer m_pacer { *this };
+    FramePacer m_pacer;
 };

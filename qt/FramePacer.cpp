@@ -14,10 +14,11 @@ constexpr std::int64_t paint_margin_ns = 250'000;
 
 }
 
-FramePacer::FramePacer(QWidget& widget, Clock clock)
+FramePacer::FramePacer(QWidget& widget, Clock clock, NextTick next_tick, std::function<void()> paint)
     : m_widget(widget)
-    , m_clock(clock)
-    , m_watch(widget, [this](FrameWatch::Frame frame) { frame_presented(frame); }, clock)
+    , m_clock(std::move(clock))
+    , m_next_tick(std::move(next_tick))
+    , m_paint(std::move(paint))
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -61,7 +62,7 @@ void FramePacer::frame_boundary()
 
 bool FramePacer::tick_falls_within(std::int64_t now, std::int64_t span) const
 {
-    auto const tick = m_next_tick ? m_next_tick() : std::nullopt;
+    auto const tick = m_next_tick();
     return tick && *tick >= now && *tick < now + span;
 }
 
@@ -83,21 +84,18 @@ void FramePacer::paint_now()
 {
     m_timer.stop();
     m_scheduled_at.reset();
-    if (m_paint)
-        m_paint();
-    else
-        m_widget.repaint();
+    m_paint();
 }
 
 // Any frame, whoever asked for it, shows everything changed so far. A frame
 // painted for a boundary counts from that boundary, not from when the timer
 // (which rounds up to whole milliseconds) happened to run, so the frames keep
 // the display's rate instead of drifting a little later each time.
-void FramePacer::frame_presented(FrameWatch::Frame frame)
+void FramePacer::frame_painted(std::int64_t from, std::int64_t to)
 {
-    m_last_frame = m_painting_for.value_or(frame.painting_from);
+    m_last_frame = m_painting_for.value_or(from);
     m_painting_for.reset();
-    m_paint_cost_ns = frame.presented_at - frame.painting_from;
+    m_paint_cost_ns = to - from;
     m_pending = false;
     m_waited_for_tick = false;
     m_timer.stop();

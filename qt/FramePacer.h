@@ -1,7 +1,5 @@
 #pragma once
 
-#include "FrameWatch.h"
-
 #include <QTimer>
 
 #include <cstdint>
@@ -17,28 +15,28 @@ class QWidget;
 // period old, so the paddle keeps up with the pointer.
 class FramePacer final : public QObject {
 public:
-    using Clock = FrameWatch::Clock;
+    // Nanoseconds on any steady clock.
+    using Clock = std::function<std::int64_t()>;
     // When the game's next tick falls due on the same clock, if any.
     using NextTick = std::function<std::optional<std::int64_t>()>;
 
-    explicit FramePacer(QWidget& widget, Clock clock = monotonic_ns);
+    // `paint` paints a frame now.
+    FramePacer(QWidget& widget, Clock clock, NextTick next_tick, std::function<void()> paint);
 
-    void set_next_tick(NextTick next_tick) { m_next_tick = std::move(next_tick); }
-    // How a frame is painted; by default the whole window.
-    void set_paint(std::function<void()> paint) { m_paint = std::move(paint); }
     // Something the window shows has changed.
     void picture_changed();
     // An input event has been handled.
     void input_handled();
     // What the frame timer runs at the boundary it was set for.
     void frame_boundary();
+    // The window painted a frame, whoever asked for it, from `from` to `to`.
+    void frame_painted(std::int64_t from, std::int64_t to);
 
     std::int64_t frame_period_ns() const;
     // When the frame timer is set to paint, if it is.
     std::optional<std::int64_t> scheduled_at() const { return m_scheduled_at; }
 
 private:
-    void frame_presented(FrameWatch::Frame frame);
     std::int64_t earliest_frame() const;
     bool tick_falls_within(std::int64_t now, std::int64_t span) const;
     void paint_clear_of_ticks();
@@ -47,7 +45,6 @@ private:
 
     QWidget& m_widget;
     Clock m_clock;
-    FrameWatch m_watch;
     QTimer m_timer;
     NextTick m_next_tick;
     std::function<void()> m_paint;

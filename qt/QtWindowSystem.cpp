@@ -1,14 +1,17 @@
 #include "QtWindowSystem.h"
 
 #include "FormView.h"
+#include "FrameLog.h"
+#include "Logging.h"
 #include "Program.h"
-#include "TickPump.h"
 
 #include <QCoreApplication>
 
 std::unique_ptr<rt::WindowView> QtWindowSystem::create_view(rt::Window& window)
 {
-    auto view = std::make_unique<FormView>(window, *this);
+    auto view = std::make_unique<FormView>(window);
+    if (frames_log().isDebugEnabled())
+        new FrameLog(*view);
     m_views.emplace_back(view.get());
     return view;
 }
@@ -27,13 +30,4 @@ void QtWindowSystem::program_ended(rt::Program& program)
         if (view)
             view->hide();
     QCoreApplication::exit(program.state() == rt::ProgramState::Failed ? 1 : 0);
-}
-
-void QtWindowSystem::deliver_input(std::function<void()> const& input)
-{
-    if (m_pump)
-        m_pump->deliver_due_ticks();
-    input();
-    if (m_pump)
-        m_pump->rearm();
 }

@@ -2,15 +2,25 @@
 
 #include "Logging.h"
 #include "MonotonicClock.h"
+#include "Program.h"
+#include "QtClock.h"
 #include "Timer.h"
 
-#include <cstdio>
+TickLog::TickLog(rt::Program& program, QtClock const& clock)
+    : m_program(program)
+    , m_clock(clock)
+{
+    m_program.observe(*this);
+}
+
+TickLog::~TickLog()
+{
+    m_program.stop_observing(*this);
+}
 
 void TickLog::tick_starting(rt::Timer const& timer, rt::Milliseconds due)
 {
-    if (!timers_log().isDebugEnabled())
-        return;
     long long const at_us = monotonic_ns() / 1000;
-    long long const due_us = m_start_ns / 1000 + due * 1000;
-    std::fprintf(stderr, "tick %s due=%lld at=%lld\n", timer.name().c_str(), due_us, at_us);
+    long long const due_us = (m_clock.start_ns() + due * rt::Clock::ns_per_ms) / 1000;
+    qCDebug(timers_log, "tick %s due=%lld at=%lld", timer.name().c_str(), due_us, at_us);
 }

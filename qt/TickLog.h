@@ -1,20 +1,27 @@
 #pragma once
 
-#include "TickObserver.h"
+#include "ProgramObserver.h"
 
 #include <cstdint>
 
-// Writes one alienball.timers line per tick: its due time (program time 0
-// is `start_ns` on the monotonic clock) and the moment its handler starts.
-class TickLog final : public rt::TickObserver {
+class QtClock;
+namespace rt {
+class Program;
+}
+
+// Writes one alienball.timers line per tick: its due time and the moment
+// its handler starts, in microseconds of the monotonic clock. Made only
+// when that logging category is on; it watches the program for its lifetime.
+class TickLog final : public rt::ProgramObserver {
 public:
-    explicit TickLog(std::int64_t start_ns)
-        : m_start_ns(start_ns)
-    {
-    }
+    TickLog(rt::Program& program, QtClock const& clock);
+    ~TickLog();
+    TickLog(TickLog const&) = delete;
+    TickLog& operator=(TickLog const&) = delete;
 
     void tick_starting(rt::Timer const& timer, rt::Milliseconds due) override;
 
 private:
-    std::int64_t m_start_ns = 0;
+    rt::Program& m_program;
+    QtClock const& m_clock;
 };

@@ -1,11 +1,13 @@
 #include "ApplicationIcon.h"
 #include "FontWarmUp.h"
 #include "Form1.h"
-#include "FormView.h"
+#include "Form2.h"
+#include "Logging.h"
 #include "Project1.h"
+#include "QtClock.h"
 #include "QtWindowSystem.h"
 #include "TerminationSignals.h"
-#include "TickPump.h"
+#include "TickLog.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -36,6 +38,16 @@ bool has_display(int argc, char** argv)
         || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+void close_front_window(Project1& project)
+{
+    if (auto* game_over = project.form2_if_created(); game_over && game_over->visible())
+        game_over->user_close();
+    else if (project.form1().visible())
+        project.form1().user_close();
+    else
+        project.end_by_close();
+}
+
 }
 
 int main(int argc, char** argv)
@@ -56,41 +68,31 @@ int main(int argc, char** argv)
     // run-time error.
     application.setQuitOnLastWindowClosed(false);
 
-    QtWindowSystem window_system;
-    std::optional<Project1> project;
     try {
-        project.emplace(window_system);
-    } catch (rt::RuntimeError const& error) {
-        return fail(error.what());
-    }
+        QtClock clock;
+        QtWindowSystem window_system;
+        std::optional<Project1> project;
+        try {
+            project.emplace(window_system, clock);
+        } catch (rt::RuntimeError const& error) {
+            return fail(error.what());
+        }
+        application.setWindowIcon(application_icon(project->alien_picture()));
 
-    application.setWindowIcon(application_icon(project->alien_picture()));
-
-    try {
-        // Asked to stop from outside, the game ends as if its window were closed.
-        TerminationSignals const termination([&] { project->end_by_close(); });
+        std::optional<TickLog> tick_log;
+        if (timers_log().isDebugEnabled())
+            tick_log.emplace(*project, clock);
+        // Asked to stop from outside, the game ends as if the player had
+        // closed the window in front.
+        TerminationSignals const termination([&] { close_front_window(*project); });
         project->start();
-        // The timers count from the moment the game window has been shown.
-        TickPump pump(*project);
-        window_system.set_tick_pump(&pump);
-        // The game window's ticks are the ones a paint must not hold up.
-        if (auto* view = window_system.view_of(project->form1()))
-            view->pacer().set_next_tick([&pump] { return pump.deadline_ns(); });
-        pump.rearm();
         fonts.finish();
         if (project->running())
             application.exec();
-        window_system.set_tick_pump(nullptr);
-        if (auto* view = window_system.view_of(project->form1()))
-            view->pacer().set_next_tick(nullptr);
+        if (project->state() == rt::ProgramState::Failed)
+            return fail(project->error_message());
     } catch (std::runtime_error const& error) {
         return fail(error.what());
-    }
-
-    if (project->state() == rt::ProgramState::Failed) {
-        std::string const message = project->error_message();
-        project.reset();
-        return fail(message);
     }
     return 0;
 }

@@ -6,25 +6,90 @@
 
 namespace rt {
 
-Program::Program(WindowSystem& window_system)
-    : m_window_system(window_system)
+void Clock::wake_program() const
 {
+    if (m_program)
+        m_program->wake();
 }
 
-Program::~Program() = default;
+Program::Program(WindowSystem& window_system, Clock& clock)
+    : m_window_system(window_system)
+    , m_clock(clock)
+{
+    m_clock.m_program = this;
+}
+
+Program::~Program()
+{
+    m_clock.wake_at(std::nullopt);
+    m_clock.m_program = nullptr;
+}
 
 void Program::start(Window& startup_window)
 {
     dispatch("start-up", [&] { startup_window.Show(); });
+    m_clock.start();
+    rearm();
 }
 
-void Program::run_timers_until(Milliseconds until, Clock clock)
+void Program::wake()
 {
-    if (clock == Clock::Monotonic) {
-        auto const first_due = m_scheduler.next_due_time();
-        if (first_due >= 0 && until - first_due > stale_backlog)
-            m_scheduler.set_now(until);
-    }
+    if (!running())
+        return;
+    catch_up(m_clock.now());
+    rearm();
+}
+
+void Program::wake_on_time()
+{
+    if (!running())
+        return;
+    deliver_ticks_until(m_clock.now());
+    rearm();
+}
+
+void Program::jump()
+{
+    if (!running())
+        return;
+    leap_to(m_clock.now());
+    rearm();
+}
+
+void Program::rearm()
+{
+    auto const next = m_scheduler.next_due_time();
+    if (running() && next >= 0)
+        m_clock.wake_at(next);
+    else
+        m_clock.wake_at(std::nullopt);
+}
+
+void Program::catch_up(Milliseconds until)
+{
+    auto const oldest_due = m_scheduler.next_due_time();
+    if (oldest_due >= 0 && until - oldest_due > stale_backlog)
+        leap_to(until);
+    else
+        deliver_ticks_until(until);
+}
+
+void Program::leap_to(Milliseconds until)
+{
+    auto const from = now();
+    if (until < from)
+        return;
+    for (auto* observer : m_observers)
+        observer->jumped(from, until);
+    m_scheduler.set_now(until);
+    deliver_ticks_until(until);
+}
+
+// Each tick at its own due time, in order; ticks due at the same moment in
+// the order the timers were created. A handler may enable or disable a
+// timer whose tick is still waiting.
+void Program::deliver_ticks_until(Milliseconds until)
+{
     while (running()) {
         auto* timer = m_scheduler.next_due();
         if (!timer)
@@ -34,8 +99,8 @@ void Program::run_timers_until(Milliseconds until, Clock clock)
             break;
         m_scheduler.set_now(due);
         timer->start_period(due);
-        if (m_tick_observer)
-            m_tick_observer->tick_starting(*timer, due);
+        for (auto* observer : m_observers)
+            observer->tick_starting(*timer, due);
         dispatch(timer->event_name(), [timer] { timer->run_tick_handler(); });
     }
     if (running() && until > m_scheduler.now())
@@ -51,6 +116,9 @@ void Program::finish(ProgramState state, std::string error_message)
 {
     m_state = state;
     m_error_message = std::move(error_message);
+    m_clock.wake_at(std::nullopt);
+    for (auto* observer : m_observers)
+        observer->program_ended(*this);
     m_window_system.program_ended(*this);
 }
 

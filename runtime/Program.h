@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Clock.h"
+#include "ProgramObserver.h"
 #include "RuntimeError.h"
 #include "Scheduler.h"
-#include "TickObserver.h"
 #include "Types.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt {
 
@@ -15,22 +17,20 @@ class WindowSystem;
 
 enum class ProgramState { Running, Ended, Failed };
 
-// Which clock drives the timers. On the virtual clock every tick is
-// delivered however far time jumps; on the monotonic clock a backlog older
-// than this many milliseconds (a stalled or suspended machine) is not
-// replayed: each overdue timer ticks once, now.
-enum class Clock { Virtual, Monotonic };
+// A wake-up that comes later than this many milliseconds after the oldest
+// tick it owes (a stalled or suspended machine) does not replay the backlog:
+// the clock counts as having leapt, and each overdue timer ticks once, now.
 inline constexpr Milliseconds stale_backlog = 50;
 
 // Thrown by End and caught by the dispatcher, so that nothing after End runs.
 struct ProgramEnd { };
 
-// The running program: its clock and timers, its display, and the one place
-// where a handler's run-time error is caught. Every event enters the game
-// through dispatch().
+// The running program: its clock and timers, its display, the order in which
+// ticks and input reach the game, and the one place where a handler's
+// run-time error is caught. Every event enters the game through dispatch().
 class Program {
 public:
-    explicit Program(WindowSystem& window_system);
+    Program(WindowSystem& window_system, Clock& clock);
     virtual ~Program();
     Program(Program const&) = delete;
     Program& operator=(Program const&) = delete;
@@ -38,6 +38,7 @@ public:
     Scheduler& scheduler() { return m_scheduler; }
     Scheduler const& scheduler() const { return m_scheduler; }
     WindowSystem& window_system() const { return m_window_system; }
+    Clock& clock() const { return m_clock; }
     Milliseconds now() const { return m_scheduler.now(); }
 
     ProgramState state() const { return m_state; }
@@ -61,27 +62,61 @@ public:
         }
     }
 
-    // Delivers, in order, every tick due up to `until`, each at its own due
-    // time; then the clock reads `until`.
-    void run_timers_until(Milliseconds until, Clock clock);
-    // None by default; the observer must outlive the program or be unset.
-    void set_tick_observer(TickObserver* observer) { m_tick_observer = observer; }
+    // One input event from the player, at the clock's present millisecond:
+    // every tick due up to that millisecond comes first, then the observers
+    // hear of the event, then `deliver` runs it (the window decides whether
+    // it reaches a handler), then the clock is asked for the next wake-up,
+    // since the handler may have changed the timers.
+    template<typename Deliver>
+    void input(InputEvent const& event, Deliver&& deliver)
+    {
+        if (!running())
+            return;
+        catch_up(m_clock.now());
+        if (!running())
+            return;
+        for (auto* observer : m_observers)
+            observer->input_entering(event, now());
+        deliver();
+        rearm();
+    }
+
+    // The clock's deadline has come: delivers every tick due by now, each at
+    // its own due time, unless the backlog is stale (see stale_backlog).
+    void wake();
+    // The same from a clock that is never late, which has slept through
+    // every deadline up to now and woken on time at each of them.
+    void wake_on_time();
+    // The clock has leapt: every tick due by now, or overdue, falls due now.
+    void jump();
+    // Asks the clock for the wake-up the timers need now. Events do this
+    // themselves; call it after writing timers from outside any event.
+    void rearm();
+
+    // An observer must outlive the program or stop observing first.
+    void observe(ProgramObserver& observer) { m_observers.push_back(&observer); }
+    void stop_observing(ProgramObserver& observer) { std::erase(m_observers, &observer); }
 
     // Ends the program at once; no handler runs after it.
     [[noreturn]] static void End() { throw ProgramEnd {}; }
     void end_by_close() { finish(ProgramState::Ended, {}); }
 
 protected:
-    // Creates, loads and shows the start-up window at time 0.
+    // Creates, loads and shows the start-up window at time 0, then starts
+    // the clock: the timers count from the moment the window has been shown.
     void start(Window& startup_window);
 
 private:
     static std::string describe(std::string_view event, RuntimeError const& error);
+    void catch_up(Milliseconds until);
+    void leap_to(Milliseconds until);
+    void deliver_ticks_until(Milliseconds until);
     void finish(ProgramState state, std::string error_message);
 
     WindowSystem& m_window_system;
+    Clock& m_clock;
     Scheduler m_scheduler;
-    TickObserver* m_tick_observer = nullptr;
+    std::vector<ProgramObserver*> m_observers;
     ProgramState m_state = ProgramState::Running;
     std::string m_error_message;
 };

@@ -83,40 +83,57 @@ void Window::control_changed(Control const& control) const
 
 void Window::user_mouse_move(Integer button, Integer shift, float x, float y)
 {
-    if (m_visible)
-        m_program.dispatch(m_mouse_move_event, [&] { on_mouse_move(button, shift, x, y); });
+    InputEvent const event { .kind = InputEvent::Kind::MouseMove, .window = m_name, .button = button, .shift = shift,
+        .x = x, .y = y };
+    m_program.input(event, [&] {
+        if (m_visible)
+            m_program.dispatch(m_mouse_move_event, [&] { on_mouse_move(button, shift, x, y); });
+    });
 }
 
 void Window::user_key_down(Integer key_code, Integer shift)
 {
-    if (m_visible)
-        m_program.dispatch(m_key_down_event, [&] { on_key_down(key_code, shift); });
+    InputEvent const event { .kind = InputEvent::Kind::KeyDown, .window = m_name, .shift = shift, .key_code = key_code };
+    m_program.input(event, [&] {
+        if (m_visible)
+            m_program.dispatch(m_key_down_event, [&] { on_key_down(key_code, shift); });
+    });
 }
 
 void Window::user_resize(float width, float height)
 {
-    if (!m_visible || m_state != WindowState::Normal)
-        return;
-    m_normal_width = width;
-    m_normal_height = height;
-    m_program.dispatch(m_resize_event, [&] { on_resize(); });
+    InputEvent const event { .kind = InputEvent::Kind::Resize, .window = m_name, .width = width, .height = height };
+    m_program.input(event, [&] {
+        if (!m_visible || m_state != WindowState::Normal)
+            return;
+        m_normal_width = width;
+        m_normal_height = height;
+        m_program.dispatch(m_resize_event, [&] { on_resize(); });
+    });
 }
 
 void Window::user_minimize()
 {
-    change_state(WindowState::Minimized);
+    m_program.input({ .kind = InputEvent::Kind::Minimize, .window = m_name },
+        [&] { change_state(WindowState::Minimized); });
 }
 
 void Window::user_maximize(float screen_width, float screen_height)
 {
-    m_maximized_width = screen_width;
-    m_maximized_height = screen_height;
-    change_state(WindowState::Maximized);
+    InputEvent const event { .kind = InputEvent::Kind::Maximize, .window = m_name, .width = screen_width,
+        .height = screen_height };
+    m_program.input(event, [&] {
+        if (!m_visible)
+            return;
+        m_maximized_width = screen_width;
+        m_maximized_height = screen_height;
+        change_state(WindowState::Maximized);
+    });
 }
 
 void Window::user_restore()
 {
-    change_state(WindowState::Normal);
+    m_program.input({ .kind = InputEvent::Kind::Restore, .window = m_name }, [&] { change_state(WindowState::Normal); });
 }
 
 void Window::change_state(WindowState state)
@@ -129,8 +146,10 @@ void Window::change_state(WindowState state)
 
 void Window::user_close()
 {
-    if (m_visible)
-        m_program.end_by_close();
+    m_program.input({ .kind = InputEvent::Kind::Close, .window = m_name }, [&] {
+        if (m_visible)
+            m_program.end_by_close();
+    });
 }
 
 }

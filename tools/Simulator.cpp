@@ -154,7 +154,7 @@ std::string timer_json(rt::Timer const& timer)
 
 Simulator::Simulator()
 {
-    m_project.emplace(m_window_system);
+    m_project.emplace(m_window_system, m_clock);
     m_project->start();
 }
 
@@ -188,8 +188,11 @@ void Simulator::execute(std::string_view line, std::ostream& out)
 
     if (command == "advance") {
         expect_words(words, 2);
-        auto const milliseconds = parse_milliseconds(words[1]);
-        m_project->run_timers_until(m_project->now() + milliseconds, rt::Clock::Virtual);
+        m_clock.advance(parse_milliseconds(words[1]));
+    } else if (command == "jump") {
+        expect_words(words, 2);
+        m_clock.leap(parse_milliseconds(words[1]));
+        m_project->jump();
     } else if (command == "mousemove") {
         expect_words(words, 5);
         auto const button = parse_integer<rt::Integer>(words[1], "BUTTON");
@@ -208,11 +211,15 @@ void Simulator::execute(std::string_view line, std::ostream& out)
         auto const height = parse_twips(words[2]);
         game.user_resize(width, height);
     } else if (command == "window") {
-        expect_words(words, 3);
+        bool const sized_maximize = words.size() == 5 && words[2] == "maximize";
+        if (!sized_maximize)
+            expect_words(words, 3);
         if (words[1] != "Form1")
             throw ScriptError { "only Form1 has a frame to minimize, maximize or restore" };
         if (words[2] == "minimize")
             game.user_minimize();
+        else if (sized_maximize)
+            game.user_maximize(parse_twips(words[3]), parse_twips(words[4]));
         else if (words[2] == "maximize")
             game.user_maximize(screen_width, screen_height);
         else if (words[2] == "restore")

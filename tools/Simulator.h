@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Project1.h"
+#include "VirtualClock.h"
 #include "WindowSystem.h"
 
 #include <iosfwd>
@@ -40,5 +41,6 @@ private:
     void set_property(std::string_view target, std::string_view value_text, std::string_view caption);
 
     rt::HeadlessWindowSystem m_window_system;
+    rt::VirtualClock m_clock;
     std::optional<Project1> m_project;
 };

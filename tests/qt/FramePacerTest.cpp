@@ -26,8 +26,10 @@ protected:
     protected:
         void paintEvent(QPaintEvent*) override
         {
+            auto const from = m_test.now;
             ++m_test.frames;
             m_test.now += m_test.paint_cost;
+            m_test.pacer.frame_painted(from, m_test.now);
         }
 
     private:
@@ -50,8 +52,9 @@ protected:
     std::int64_t paint_cost = 0;
     int frames = 0;
     std::int64_t first_frame = 0;
+    std::optional<std::int64_t> next_tick;
     Surface surface { *this };
-    FramePacer pacer { surface, [this] { return now; } };
+    FramePacer pacer { surface, [this] { return now; }, [this] { return next_tick; }, [this] { surface.repaint(); } };
 };
 
 // However many ticks change the picture within a period, it is painted once,
@@ -118,15 +121,13 @@ TEST_F(PacedWindow, PaintWaitsForATickItWouldHoldUpOnce)
     pacer.picture_changed();
     pacer.frame_boundary();
     ASSERT_EQ(frames, 2);
-    std::int64_t next_tick = now + ms;
-    pacer.set_next_tick([&] { return std::optional(next_tick); });
     now += period();
     next_tick = now + ms;
     pacer.picture_changed();
     pacer.frame_boundary();
     EXPECT_EQ(frames, 2);
-    EXPECT_EQ(pacer.scheduled_at(), next_tick + ms);
-    now = next_tick + ms;
+    EXPECT_EQ(pacer.scheduled_at(), *next_tick + ms);
+    now = *next_tick + ms;
     next_tick = now + ms / 2;
     pacer.frame_boundary();
     EXPECT_EQ(frames, 3);
@@ -135,8 +136,8 @@ TEST_F(PacedWindow, PaintWaitsForATickItWouldHoldUpOnce)
 TEST_F(PacedWindow, TickFarEnoughAwayDoesNotHoldThePaint)
 {
     paint_cost = 2 * ms;
-    pacer.set_next_tick([&] { return std::optional(now + 3 * ms); });
     now += period();
+    next_tick = now + 3 * ms;
     pacer.picture_changed();
     pacer.frame_boundary();
     EXPECT_EQ(frames, 2);

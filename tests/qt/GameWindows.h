@@ -5,6 +5,7 @@
 #include "FormView.h"
 #include "Project1.h"
 #include "QtWindowSystem.h"
+#include "VirtualClock.h"
 
 #include <QCoreApplication>
 
@@ -32,5 +33,6 @@ protected:
     }
 
     QtWindowSystem windows;
-    Project1 project { windows };
+    rt::VirtualClock clock;
+    Project1 project { windows, clock };
 };

@@ -4,15 +4,16 @@
 
 namespace {
 
-using rt::Clock;
-
 class SchedulerTest : public testing::Test {
 protected:
     void SetUp() override { program.start(window); }
 
-    void advance(rt::Milliseconds milliseconds, Clock clock = Clock::Virtual)
+    void advance(rt::Milliseconds milliseconds) { program.clock.advance(milliseconds); }
+    // A real clock whose wake-up comes `milliseconds` after the last one.
+    void wake_after(rt::Milliseconds milliseconds)
     {
-        program.run_timers_until(program.now() + milliseconds, clock);
+        program.clock.leap(milliseconds);
+        program.wake();
     }
 
     TestProgram program;
@@ -98,22 +99,22 @@ TEST_F(SchedulerTest, TheVirtualClockReplaysEveryTickHoweverFarTimeJumps)
     EXPECT_EQ(window.ticks.back().at, 100000);
 }
 
-TEST_F(SchedulerTest, TheMonotonicClockCatchesUpAShortStallTickByTick)
+TEST_F(SchedulerTest, AWakeUpUpTo50MsLateCatchesUpTickByTick)
 {
     window.add_timer("timer", { true, 10 });
-    advance(60, Clock::Monotonic); // the oldest due tick, at 10, is exactly 50 ms old
+    wake_after(60); // the oldest due tick, at 10, is exactly 50 ms old
     EXPECT_EQ(window.ticks.size(), 6u);
     EXPECT_EQ(window.ticks.front().at, 10);
     EXPECT_EQ(window.ticks.back().at, 60);
 }
 
-TEST_F(SchedulerTest, TheMonotonicClockDropsABacklogOlderThan50Ms)
+TEST_F(SchedulerTest, AWakeUpMoreThan50MsLateDropsTheBacklog)
 {
     window.add_timer("fast", { true, 10 });
     window.add_timer("slow", { true, 200 });
-    advance(1000, Clock::Monotonic);
+    wake_after(1000);
     EXPECT_EQ(window.ticks, (std::vector<Tick> { { "fast", 1000 }, { "slow", 1000 } }));
-    advance(10, Clock::Monotonic);
+    wake_after(10);
     EXPECT_EQ(window.ticks.back(), (Tick { "fast", 1010 }));
 }
 

@@ -2,6 +2,7 @@
 
 #include "Program.h"
 #include "Timer.h"
+#include "VirtualClock.h"
 #include "Window.h"
 #include "WindowSystem.h"
 
@@ -18,13 +19,19 @@ struct Tick {
     bool operator==(Tick const&) const = default;
 };
 
-class TestProgram : public rt::Program {
+// The clock comes first, so that it exists before the program takes it.
+struct WithVirtualClock {
+    rt::VirtualClock clock;
+};
+
+class TestProgram : public WithVirtualClock, public rt::Program {
 public:
     TestProgram()
-        : rt::Program(m_headless)
+        : rt::Program(m_headless, WithVirtualClock::clock)
     {
     }
     using rt::Program::start;
+    using WithVirtualClock::clock;
 
 private:
     static inline rt::HeadlessWindowSystem m_headless;

@@ -186,7 +186,9 @@ TEST_P(ScriptError, StopsWithTheLineNumberAndStatus2HavingDoneNothingForThatLine
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ScriptError,
-    testing::Values(BadLine { "jump 3", "unknown command 'jump'" },
+    testing::Values(BadLine { "leap 3", "unknown command 'leap'" }, BadLine { "jump", "'jump' takes 1 value" },
+        BadLine { "jump -3", "MS '-3' is not a valid value" }, BadLine { "window Form1 maximize 100", "'window' takes 2 values" },
+        BadLine { "window Form1 maximize 1e3 100", "'1e3' is not a decimal number" },
         BadLine { "advance", "'advance' takes 1 value" },
         BadLine { "advance -5", "MS '-5' is not a valid value" },
         BadLine { "advance 2147483648", "MS '2147483648' is not a valid value" },

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Clock.h"
+
+#include <QObject>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cstdint>
+#include <memory>
+
+// The game's clock on a real machine: the monotonic clock, program time 0
+// being the moment start() is called. It sleeps until the deadline the
+// program asked for and then wakes it. On Linux one absolute timerfd
+// deadline, which lands within tens of microseconds; elsewhere a precise
+// single-shot Qt timer, which rounds to whole milliseconds.
+class QtClock final : public rt::Clock {
+public:
+    QtClock();
+    ~QtClock() override;
+    QtClock(QtClock const&) = delete;
+    QtClock& operator=(QtClock const&) = delete;
+
+    std::int64_t elapsed_ns() const override;
+    void start() override;
+    // Program time 0 on the monotonic clock, in nanoseconds.
+    std::int64_t start_ns() const { return m_start_ns; }
+
+private:
+    void arm(std::optional<rt::Milliseconds> deadline) override;
+    void fired();
+
+    std::int64_t m_start_ns = 0;
+    int m_timer_fd = -1;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    QTimer m_timer;
+};
