@@ -185,3 +185,14 @@ def test_a_replay_in_the_window_ends_where_the_recording_ends(game_over_recordin
     assert recorded_states(replay_recording)[-2:] == recorded_states(game_over_recording)[-2:]
     status, told = verify(build_dir, replay_recording)
     assert status == 0, told
+
+
+def test_a_full_disk_is_told_once_and_the_game_goes_on(start_game, desktop, design):
+    game = GameWindow(start_game("--record", "/dev/full"), desktop, design)
+    play_randomly(game, desktop, 9, moves=10, buttons=False, keys=False)
+    assert game.process.alive
+    close_front_window(game, desktop)
+    ended(game)
+    told = game.process.stderr.splitlines()
+    assert told == ["alienball: the recording in /dev/full stopped here (No space left on device); "
+                    "what it holds so far replays, and the game goes on."], told
