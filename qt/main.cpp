@@ -104,7 +104,7 @@ int main(int argc, char** argv)
         TerminationSignals const termination([&] { close_front_window(*project); });
         project->start();
         std::optional<session::Recorder> recorder;
-        if (auto* recording = files.recording())
+        if (auto* recording = files.recording(); recording && project->running())
             recorder.emplace(*project, *recording, recording_header(application.primaryScreen()->devicePixelRatio()),
                 [&files](std::string const& why) { files.recording_failed(why); });
         if (replay)
