@@ -1,12 +1,13 @@
 #include "Project1.h"
 
 #include "AlienPicture.h"
+#include "SaucerDrawing.h"
 #include "Form1.h"
 #include "Form2.h"
 
 Project1::Project1(rt::WindowSystem& window_system)
     : rt::Program(window_system)
-    , m_alien_picture(std::make_shared<rt::Picture const>(rt::decode_jpeg(assets::alien_jpeg())))
+    , m_alien_picture { assets::alien_jpeg(), assets::draw_saucer }
 {
 }
 

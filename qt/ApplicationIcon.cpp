@@ -1,18 +1,14 @@
 #include "ApplicationIcon.h"
 
-#include "Picture.h"
+#include "PictureImages.h"
 
-#include <QImage>
 #include <QPixmap>
 
 QIcon application_icon(rt::Picture const& picture)
 {
-    QImage const saucer = QImage(picture.rgb.data(), picture.width, picture.height, picture.width * 3,
-        QImage::Format_RGB888)
-                              .copy();
+    PictureImages images;
     QIcon icon;
-    for (int factor : { 1, 2 })
-        icon.addPixmap(QPixmap::fromImage(saucer.scaled(saucer.size() * factor, Qt::IgnoreAspectRatio,
-            Qt::FastTransformation)));
+    for (double const ratio : { 1.0, 2.0 })
+        icon.addPixmap(QPixmap::fromImage(images.at_ratio(picture, ratio)));
     return icon;
 }

@@ -1,7 +1,9 @@
 #include "ApplicationIcon.h"
+#include "DisplayCheck.h"
 #include "FontWarmUp.h"
 #include "Form1.h"
 #include "FormView.h"
+#include "PictureError.h"
 #include "Project1.h"
 #include "QtWindowSystem.h"
 #include "TerminationSignals.h"
@@ -14,7 +16,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 namespace {
 
@@ -25,23 +26,12 @@ int fail(std::string const& message)
     return 1;
 }
 
-// Without a display Qt would abort with a page about platform plugins; a
-// player deserves one plain sentence.
-bool has_display(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "-platform")
-            return true;
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
-
 }
 
 int main(int argc, char** argv)
 {
-    if (!has_display(argc, argv)) {
-        std::cerr << "alienball: there is no display to open the game window on (DISPLAY is not set)\n";
+    if (auto const problem = unreachable_display(argc, argv)) {
+        std::cerr << "alienball: " << *problem << '\n';
         return 1;
     }
     // The game's frames are a few small rectangles (the ball's old and new
@@ -58,13 +48,13 @@ int main(int argc, char** argv)
 
     QtWindowSystem window_system;
     std::optional<Project1> project;
+    project.emplace(window_system);
+    // Decodes the alien picture before any window exists.
     try {
-        project.emplace(window_system);
-    } catch (rt::RuntimeError const& error) {
+        application.setWindowIcon(application_icon(project->alien_picture()));
+    } catch (PictureError const& error) {
         return fail(error.what());
     }
-
-    application.setWindowIcon(application_icon(project->alien_picture()));
 
     try {
         // Asked to stop from outside, the game ends as if its window were closed.
