@@ -6,6 +6,7 @@
 #include "SaucerDrawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -45,14 +46,30 @@ bool in_ellipse(double x, double y, double cx, double cy, double rx, double ry)
 }
 
 // The lights sit on the front half of the rim, where the viewer sees them.
-bool on_rim_light(double x, double y)
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+constexpr int rim_light_count = 7;
+using RimLights = std::array<Point, rim_light_count>;
+
+RimLights place_rim_lights()
 {
-    constexpr int count = 7;
-    for (int i = 0; i < count; ++i) {
-        const double angle = std::numbers::pi * (0.12 + 0.76 * i / (count - 1));
-        const double lx = 15.0 + 11.6 * std::cos(angle);
-        const double ly = 16.2 + 4.0 * std::sin(angle);
-        if (in_ellipse(x, y, lx, ly, 0.95, 0.8)) {
+    RimLights lights;
+    for (int i = 0; i < rim_light_count; ++i) {
+        const double angle = std::numbers::pi * (0.12 + 0.76 * i / (rim_light_count - 1));
+        lights[static_cast<std::size_t>(i)] = {15.0 + 11.6 * std::cos(angle), 16.2 + 4.0 * std::sin(angle)};
+    }
+    return lights;
+}
+
+// The lights are placed once a drawing: a saucer drawn for a scaled screen
+// tests thousands of sample points against them.
+bool on_rim_light(const RimLights& lights, double x, double y)
+{
+    for (const Point& light : lights) {
+        if (in_ellipse(x, y, light.x, light.y, 0.95, 0.8)) {
             return true;
         }
     }
@@ -110,9 +127,9 @@ std::optional<Colour> disc_at(double x, double y)
 }
 
 // The colour of the picture at one sample point, front-most shape first.
-Colour sample(double x, double y)
+Colour sample(const RimLights& lights, double x, double y)
 {
-    if (on_rim_light(x, y)) {
+    if (on_rim_light(lights, x, y)) {
         return light;
     }
     if (const auto c = dome_at(x, y)) {
@@ -136,6 +153,7 @@ std::uint8_t to_byte(double v)
 std::vector<std::uint8_t> draw_saucer(int side)
 {
     const double scale = design_side / side;
+    const RimLights lights = place_rim_lights();
     std::vector<std::uint8_t> rgb;
     rgb.reserve(static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * 3);
     for (int py = 0; py < side; ++py) {
@@ -143,7 +161,7 @@ std::vector<std::uint8_t> draw_saucer(int side)
             Colour sum;
             for (int sy = 0; sy < sub; ++sy) {
                 for (int sx = 0; sx < sub; ++sx) {
-                    const Colour c = sample((px + (sx + 0.5) / sub) * scale, (py + (sy + 0.5) / sub) * scale);
+                    const Colour c = sample(lights, (px + (sx + 0.5) / sub) * scale, (py + (sy + 0.5) / sub) * scale);
                     sum.r += c.r;
                     sum.g += c.g;
                     sum.b += c.b;
