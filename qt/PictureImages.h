@@ -17,8 +17,9 @@ struct Picture;
 // is ever resampled from the JPEG.
 class PictureImages {
 public:
-    // The picture at a device pixel ratio. Throws PictureError when its JPEG
-    // cannot be decoded.
+    // The picture at a device pixel ratio; one without a drawing of its own
+    // keeps its own pixels. Throws PictureError when its JPEG cannot be
+    // decoded.
     QImage const& at_ratio(rt::Picture const& picture, double device_pixel_ratio);
     // The side in device pixels of a picture `own_side` pixels a side at a
     // device pixel ratio.

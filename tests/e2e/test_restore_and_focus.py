@@ -7,13 +7,8 @@ import time
 
 import pytest
 
-import screen
+from test_frame import has_its_size
 from xsession import wait_until
-
-
-def has_its_size(desktop, window):
-    client = desktop.client(window)
-    return client is not None and client.map_state == "IsViewable" and client.size == screen.GAME_CLIENT
 
 
 def minimized(desktop, window):
