@@ -1,9 +1,9 @@
 #include "Project1.h"
 
 #include "AlienPicture.h"
-#include "SaucerDrawing.h"
 #include "Form1.h"
 #include "Form2.h"
+#include "SaucerDrawing.h"
 
 Project1::Project1(rt::WindowSystem& window_system)
     : rt::Program(window_system)

@@ -77,31 +77,42 @@ bool wayland_display_answers(QProcessEnvironment const& environment, QString con
     return answers;
 }
 
+// Why a platform cannot open the game window; nothing when it can.
+std::optional<QString> why_unreachable(QString const& platform, QStringList const& arguments,
+    QProcessEnvironment const& environment)
+{
+    if (platform == QStringLiteral("xcb")) {
+        QString display = option_value(arguments, QStringLiteral("-display"));
+        if (display.isEmpty())
+            display = environment.value(QStringLiteral("DISPLAY"));
+        if (display.isEmpty())
+            return QStringLiteral("DISPLAY is not set");
+        if (x_display_answers(display))
+            return std::nullopt;
+        return QStringLiteral("nothing answers at DISPLAY=%1").arg(display);
+    }
+    if (platform.startsWith(QStringLiteral("wayland"))) {
+        QString display = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
+        if (display.isEmpty())
+            display = QStringLiteral("wayland-0");
+        if (wayland_display_answers(environment, display))
+            return std::nullopt;
+        return QStringLiteral("nothing answers at WAYLAND_DISPLAY=%1").arg(display);
+    }
+    // Offscreen, a frame buffer, VNC: nothing to reach beforehand.
+    return std::nullopt;
+}
+
 }
 
 std::optional<std::string> unreachable_display(QStringList const& arguments, QProcessEnvironment const& environment)
 {
     QStringList why;
     for (auto const& platform : platforms_to_try(arguments, environment)) {
-        if (platform == QStringLiteral("xcb")) {
-            QString display = option_value(arguments, QStringLiteral("-display"));
-            if (display.isEmpty())
-                display = environment.value(QStringLiteral("DISPLAY"));
-            if (display.isEmpty())
-                why << QStringLiteral("DISPLAY is not set");
-            else if (x_display_answers(display))
-                return std::nullopt;
-            else
-                why << QStringLiteral("nothing answers at DISPLAY=%1").arg(display);
-        } else if (platform.startsWith(QStringLiteral("wayland"))) {
-            QString const display = environment.value(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-0"));
-            if (wayland_display_answers(environment, display))
-                return std::nullopt;
-            why << QStringLiteral("nothing answers at WAYLAND_DISPLAY=%1").arg(display);
-        } else {
-            // Offscreen, a frame buffer, VNC: nothing to reach beforehand.
+        auto const reason = why_unreachable(platform, arguments, environment);
+        if (!reason)
             return std::nullopt;
-        }
+        why << *reason;
     }
     return "there is no display to open the game window on (" + why.join(QStringLiteral("; ")).toStdString() + ")";
 }
