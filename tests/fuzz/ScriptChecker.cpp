@@ -108,6 +108,17 @@ std::optional<std::string> broken_invariant(Form1 const& game)
         if (!is_counter_text(label->Caption))
             return label->name() + ".Caption \"" + label->Caption.value() + "\" is not a whole number";
 
+    // Every alien destroyed counts once in Kill and in TheDead, and a wave
+    // begins when TheDead is put back from 28 to 0.
+    auto const kill = rt::number(game.Kill.Caption);
+    auto const dead = rt::number(game.TheDead.Caption);
+    auto const wave = rt::number(game.wave.Caption);
+    if (dead < 0 || dead > 28)
+        return "TheDead is " + game.TheDead.Caption.value();
+    if (kill != 28 * (wave - 1) + dead)
+        return "Kill " + game.Kill.Caption.value() + " in wave " + game.wave.Caption.value() + " with TheDead "
+            + game.TheDead.Caption.value();
+
     auto const finite = [](rt::SceneObject const& object) {
         return std::isfinite(object.Left.value()) && std::isfinite(object.Top.value());
     };

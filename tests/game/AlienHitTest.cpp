@@ -79,7 +79,7 @@ protected:
     void SetUp() override
     {
         hide_aliens();
-        run("set Padle.Left -5000\n");
+        paddle_out_of_play();
     }
 };
 
@@ -88,7 +88,7 @@ TEST_P(AlienBand, OnlyALivingAlienInsideTheOpenBandIsHit)
     auto const& [c, state] = GetParam();
     place_alien(target, alien_left, alien_top);
     if (state == AlienState::Hidden)
-        run("set Alien(" + std::to_string(target) + ").Visible 0\n");
+        alien(target).Visible = rt::False;
     set_travel(c.travel);
     auto const other = travel_across(c.travel);
     place_ball(before_tick(c.travel, { alien_left + c.dx, alien_top + c.dy }));
@@ -171,7 +171,7 @@ TEST_P(TwoAliens, BothAreDestroyedAndTheBallTurnsOnce)
 {
     auto const& c = GetParam();
     hide_aliens();
-    run("set Padle.Left -5000\n");
+    paddle_out_of_play();
     place_alien(3, alien_left, alien_top);
     place_alien(20, alien_left, alien_top);
     set_travel(c.travel);
@@ -196,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(Directions, TwoAliens,
 // The counters are plain decimal text, read and written as numbers.
 TEST_F(AlienHit, CountersGoFromNineToTen)
 {
-    run("set Kill.Caption 9\nset TheDead.Caption 19\n");
+    game().Kill.Caption = "9";
+    game().TheDead.Caption = "19";
     place_ball(3700, 1900);
     tick(Travel::Left);
 

@@ -15,7 +15,7 @@ TEST_F(BallMotion, FromTheDesignStartTheBallTurnsOnlyAtTheFourTurnPoints)
 {
     freeze_formation();
     hide_aliens();
-    run("set Padle.Left -5000\n");
+    paddle_out_of_play();
 
     std::set<std::string> turns_seen;
     auto horizontal = horizontal_travel();
@@ -68,7 +68,7 @@ TEST_P(WallTurn, OneTickTurnsTheBallOnlyPastTheWall)
 {
     auto const& c = GetParam();
     hide_aliens();
-    run("set Padle.Left -5000\n");
+    paddle_out_of_play();
     set_travel(c.travel);
     auto const other = travel_across(c.travel);
     if (is_horizontal(c.travel))
@@ -112,9 +112,9 @@ INSTANTIATE_TEST_SUITE_P(Walls, WallTurn,
 TEST_F(BallMotion, EachLostLifeCountsDownByOneAsText)
 {
     hide_aliens();
-    run("set Padle.Left -5000\n");
+    paddle_out_of_play();
     for (auto const& [before, after] : { std::pair { "5", "4" }, { "1", "0" }, { "0", "-1" }, { "-1", "-2" }, { "10", "9" } }) {
-        run(std::string("set Lives.Caption ") + before + "\n");
+        game().Lives.Caption = before;
         set_travel(Travel::Down);
         place_ball(5000, 7500);
         tick(Travel::Down);
@@ -148,7 +148,7 @@ TEST_P(WallThenAlien, ATurnAtTheWallThenAHitLeavesTheBallMovingAway)
 {
     auto const& c = GetParam();
     hide_aliens();
-    run("set Padle.Left -5000\n");
+    paddle_out_of_play();
     set_travel(c.travel);
     place_ball(c.ball_left, c.ball_top);
     place_alien(7, c.alien_left, c.alien_top);
@@ -176,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Walls, WallThenAlien,
 TEST_F(BallMotion, AfterALostLifeThePaddleTestStillRunsAndTurnsUpOnlyOnce)
 {
     hide_aliens();
-    run("set Padle.Top 7700\nset Padle.Left 4500\n");
+    game().Padle.Top = 7700;
+    place_paddle(4500);
     set_travel(Travel::Down);
     place_ball(5000, 7500);
 

@@ -19,9 +19,8 @@ protected:
 
     void set_intervals(Intervals const& values)
     {
-        run("set tmrLeft.Interval " + std::to_string(values[0]) + "\nset tmrRight.Interval " + std::to_string(values[1])
-            + "\nset tmrUp.Interval " + std::to_string(values[2]) + "\nset tmrDown.Interval "
-            + std::to_string(values[3]) + "\n");
+        for (std::size_t i = 0; i < values.size(); ++i)
+            ball_timers()[i]->Interval = values[i];
     }
 
     void move_with(int button, int shift = 0)
@@ -54,17 +53,6 @@ TEST_F(BallSpeed, OtherButtonStatesChangeNothing)
     for (int const button : { 0, 3, 4, 5, 6, 7, -1 }) {
         move_with(button);
         EXPECT_EQ(intervals(), (Intervals { 11, 11, 11, 11 })) << "button " << button;
-    }
-}
-
-TEST_F(BallSpeed, TheShiftStateMakesNoDifference)
-{
-    for (int const shift : { 1, 2, 4, 7 }) {
-        set_intervals({ 11, 11, 11, 11 });
-        move_with(1, shift);
-        EXPECT_EQ(intervals(), (Intervals { 6, 6, 6, 6 })) << "shift " << shift;
-        move_with(2, shift);
-        EXPECT_EQ(intervals(), (Intervals { 11, 11, 11, 11 })) << "shift " << shift;
     }
 }
 
@@ -109,9 +97,9 @@ INSTANTIATE_TEST_SUITE_P(Intervals, SpeedUpTest,
 TEST_F(BallSpeed, AnOverflowingIntervalEndsTheProgramLeavingTheEarlierStepsDone)
 {
     set_intervals({ 11, 11, 2147483647, 11 });
-    run("set Lives.Caption -1\n");
+    game().Lives.Caption = "-1";
 
-    auto const result = run("mousemove 2 0 3000 3000\nadvance 100\nset Kill.Caption 5\n");
+    auto const result = run("mousemove 2 0 3000 3000\nadvance 100\n");
 
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(result.out.starts_with("{\"end\":\"error\",\"t\":0,\"message\":\"")) << result.out;

@@ -83,7 +83,8 @@ using FormationLift = GameTestWithParam<LiftCase>;
 TEST_P(FormationLift, AnAlienBelow6000LiftsTheWholeFormation)
 {
     auto const& c = GetParam();
-    run("set Alien(27).Top " + twips(c.top) + "\nset Alien(27).Visible " + (c.alien_visible ? "-1" : "0") + "\n");
+    alien(27).Top = c.top;
+    alien(27).Visible = c.alien_visible ? rt::True : rt::False;
 
     run("tick AliensLeft\n");
 
@@ -123,10 +124,9 @@ TEST_P(FormationSide, OnlyALivingAlienPastTheSideTurnsTheFormation)
 {
     auto const& c = GetParam();
     hide_aliens();
-    auto const name = "Alien(" + std::to_string(c.index) + ")";
-    run("set " + name + ".Left " + twips(c.left) + "\nset " + name + ".Visible " + (c.alien_visible ? "-1" : "0") + "\n");
-    run(c.marching_right ? "set AliensRight.Enabled 0\nset AliensLeft.Enabled -1\n"
-                         : "set AliensLeft.Enabled 0\nset AliensRight.Enabled -1\n");
+    alien(c.index).Left = c.left;
+    alien(c.index).Visible = c.alien_visible ? rt::True : rt::False;
+    set_march(c.marching_right ? March::Right : March::Left);
 
     run(c.marching_right ? "tick AliensLeft\n" : "tick AliensRight\n");
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <ostream>
@@ -53,6 +54,9 @@ inline Travel reversed(Travel travel)
     return travel;
 }
 
+// Which way the formation marches.
+enum class March { Left, Right };
+
 struct Place {
     float left = 0;
     float top = 0;
@@ -92,9 +96,9 @@ struct ScriptResult {
     std::string errors;
 };
 
-// A game started on the virtual clock at time 0, driven through the same
-// command language as the acceptance scripts, with the model at hand for
-// the checks.
+// A game started on the virtual clock at time 0: events go through the
+// driver's command language, as in the acceptance scripts; fixtures write the
+// model directly and checks read it.
 class GameTest : public ::testing::Test {
 protected:
     // Runs a script of driver commands; a script error fails the test.
@@ -111,17 +115,33 @@ protected:
         return result;
     }
 
+    // Writes to the model put the game in a given state, as a handler would
+    // write it, without running any handler.
+
     // Interval 0 keeps a timer from ticking while its Enabled flag, and so
     // the direction it stands for, stays as it was; `tick` still runs it.
-    void freeze_ball() { run("set tmrLeft.Interval 0\nset tmrRight.Interval 0\nset tmrUp.Interval 0\nset tmrDown.Interval 0\n"); }
-    void freeze_formation() { run("set AliensLeft.Interval 0\nset AliensRight.Interval 0\n"); }
+    void freeze_ball() { set_ball_intervals(0); }
+    void freeze_formation()
+    {
+        game().AliensLeft.Interval = 0;
+        game().AliensRight.Interval = 0;
+    }
+
+    // tmrLeft, tmrRight, tmrUp and tmrDown, which play keeps equal.
+    void set_ball_intervals(std::int64_t milliseconds)
+    {
+        for (auto* timer : ball_timers())
+            timer->Interval = milliseconds;
+    }
+    std::array<rt::Timer*, 4> ball_timers()
+    {
+        return { &game().tmrLeft, &game().tmrRight, &game().tmrUp, &game().tmrDown };
+    }
 
     void hide_aliens()
     {
-        std::string script;
         for (int i = 0; i <= 27; ++i)
-            script += "set Alien(" + std::to_string(i) + ").Visible 0\n";
-        run(script);
+            alien(i).Visible = rt::False;
     }
 
     // Sets the pair of the travel's axis so that the ball moves that way.
@@ -129,20 +149,36 @@ protected:
     {
         auto const horizontal = is_horizontal(travel);
         auto const forward = travel == Travel::Left || travel == Travel::Up;
-        std::string const first = horizontal ? "tmrLeft" : "tmrUp";
-        std::string const second = horizontal ? "tmrRight" : "tmrDown";
-        run("set " + first + ".Enabled " + (forward ? "-1" : "0") + "\nset " + second + ".Enabled "
-            + (forward ? "0" : "-1") + "\n");
+        auto& first = horizontal ? game().tmrLeft : game().tmrUp;
+        auto& second = horizontal ? game().tmrRight : game().tmrDown;
+        first.Enabled = forward ? rt::True : rt::False;
+        second.Enabled = forward ? rt::False : rt::True;
     }
 
-    void place_ball(float left, float top) { run("set Ball.Left " + twips(left) + "\nset Ball.Top " + twips(top) + "\n"); }
-    void place_ball(Place place) { place_ball(place.left, place.top); }
+    // AliensLeft marches the formation right, AliensRight left.
+    void set_march(March march)
+    {
+        auto const right = march == March::Right;
+        game().AliensLeft.Enabled = right ? rt::True : rt::False;
+        game().AliensRight.Enabled = right ? rt::False : rt::True;
+    }
 
+    void place_ball(float left, float top)
+    {
+        game().Ball.Left = left;
+        game().Ball.Top = top;
+    }
+    void place_ball(Place place) { place_ball(place.left, place.top); }
+    void place_paddle(float left) { game().Padle.Left = left; }
+    // Far left of the playfield, where no ball meets it.
+    void paddle_out_of_play() { place_paddle(-5000); }
+
+    // Puts an alien there and shows it.
     void place_alien(int index, float left, float top)
     {
-        auto const name = "Alien(" + std::to_string(index) + ")";
-        run("set " + name + ".Left " + twips(left) + "\nset " + name + ".Top " + twips(top) + "\nset " + name
-            + ".Visible -1\n");
+        alien(index).Left = left;
+        alien(index).Top = top;
+        alien(index).Visible = rt::True;
     }
 
     void tick(Travel travel) { run(std::string("tick ") + timer_name(travel) + "\n"); }

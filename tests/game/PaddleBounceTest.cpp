@@ -28,7 +28,7 @@ TEST_P(PaddleCatch, TheDownwardTickTurnsTheBallUpOnlyInsideTheBand)
 {
     auto const& c = GetParam();
     hide_aliens();
-    run("set Padle.Left " + twips(c.paddle_left) + "\n");
+    place_paddle(c.paddle_left);
     set_travel(Travel::Left);
     set_travel(Travel::Down);
     place_ball(c.ball_left, c.ball_top - 100);
@@ -79,7 +79,7 @@ TEST_F(PaddleBounce, TheDesignStartBallIsCaughtAtTop6300)
 TEST_F(PaddleBounce, ASidewaysTickInTheBandDoesNotTurnTheBall)
 {
     hide_aliens();
-    run("set Padle.Left " + twips(paddle_left) + "\n");
+    place_paddle(paddle_left);
     set_travel(Travel::Down);
     for (auto const travel : { Travel::Left, Travel::Right }) {
         set_travel(travel);
@@ -97,7 +97,9 @@ TEST_F(PaddleBounce, ABallMovingUpPassesThroughThePaddle)
 {
     freeze_formation();
     hide_aliens();
-    run("set Padle.Left 4500\nset tmrLeft.Interval 0\nset tmrRight.Interval 0\n");
+    place_paddle(4500);
+    game().tmrLeft.Interval = 0;
+    game().tmrRight.Interval = 0;
     place_ball(5000, 7500);
 
     run("advance 11\n");
@@ -117,7 +119,7 @@ TEST_F(PaddleBounce, ABallMovingUpPassesThroughThePaddle)
 TEST_F(PaddleBounce, ACatchThenAnAlienHitLeavesTheBallMovingUp)
 {
     hide_aliens();
-    run("set Padle.Left " + twips(paddle_left) + "\n");
+    place_paddle(paddle_left);
     place_alien(4, 3500, 6300);
     set_travel(Travel::Down);
     place_ball(3500, 6200);

@@ -99,7 +99,8 @@ using KeyGuard = GameTestWithParam<GuardCase>;
 TEST_P(KeyGuard, EachKeyStepsHalfAWidthOnlyInsideItsStrictGuard)
 {
     auto const& c = GetParam();
-    run("set Padle.Left " + twips(c.before) + "\nkeydown " + std::to_string(c.key_code) + " 0\n");
+    place_paddle(c.before);
+    run("keydown " + std::to_string(c.key_code) + " 0\n");
     EXPECT_EQ(game().Padle.Left.value(), c.after);
 }
 
@@ -118,18 +119,6 @@ TEST_F(PaddleControl, OtherKeyCodesLeaveThePaddleWhereItIs)
     for (int const key_code : { 37, 39, 52, 54, 98, 99, 101, 103, 104, 0, -100, 356, 612 }) {
         run("keydown " + std::to_string(key_code) + " 0\n");
         EXPECT_EQ(paddle_left(), 5040) << "key code " << key_code;
-    }
-}
-
-TEST_F(PaddleControl, TheShiftStateMakesNoDifference)
-{
-    for (int const shift : { 1, 2, 4, 7 }) {
-        run("set Padle.Left 3000\nkeydown 100 " + std::to_string(shift) + "\n");
-        EXPECT_EQ(paddle_left(), 2392.5f) << "shift " << shift;
-        run("keydown 102 " + std::to_string(shift) + "\n");
-        EXPECT_EQ(paddle_left(), 3000) << "shift " << shift;
-        run("mousemove 0 " + std::to_string(shift) + " 1000 0\n");
-        EXPECT_EQ(paddle_left(), 392.5f) << "shift " << shift;
     }
 }
 

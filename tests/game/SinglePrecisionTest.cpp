@@ -39,9 +39,9 @@ TEST_P(SinglePrecision, ASumIsRoundedToSingleBeforeItIsCompared)
     set_travel(c.travel);
     place_ball(before_tick(c.travel, { c.ball_left, c.ball_top }));
     if (c.against_paddle)
-        run("set Padle.Left " + twips(c.target_left) + "\n");
+        place_paddle(c.target_left);
     else {
-        run("set Padle.Left -5000\n");
+        paddle_out_of_play();
         place_alien(0, c.target_left, c.target_top);
     }
 

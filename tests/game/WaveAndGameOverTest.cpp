@@ -31,7 +31,9 @@ class GameOverTest : public WaveAndGameOver, public ::testing::WithParamInterfac
 TEST_P(GameOverTest, LivesBelowZeroHideTheGameAndShowTheGameOverWindow)
 {
     auto const& c = GetParam();
-    run("set Lives.Caption " + c.lives + "\nset Kill.Caption 07\nset wave.Caption 3\n");
+    game().Lives.Caption = c.lives;
+    game().Kill.Caption = "07";
+    game().wave.Caption = "3";
     ASSERT_EQ(game_over(), nullptr);
 
     run("mousemove 0 0 3000 3000\n");
@@ -69,12 +71,17 @@ TEST_P(WaveCompleteTest, TheTwentyEighthKillRebuildsTheFormationAtTheNextMouseMo
     auto const& c = GetParam();
     run("advance 3400\n");
     ASSERT_TRUE(enabled(game().AliensRight));
-    run("set Alien(3).Visible 0\nset Alien(3).Top -2000\nset Alien(20).Visible 0\n"
-        "set Ball.Left 1260\nset Ball.Top 2300\n"
-        "set tmrLeft.Enabled 0\nset tmrRight.Enabled -1\nset tmrDown.Enabled 0\nset tmrUp.Enabled -1\n"
-        "set tmrLeft.Interval 16\nset tmrRight.Interval 16\nset tmrUp.Interval 16\nset tmrDown.Interval 16\n"
-        "set wave.Caption 4\nset Lives.Caption 2\nset Kill.Caption 50\nset TheDead.Caption "
-        + c.the_dead + "\n");
+    alien(3).Visible = rt::False;
+    alien(3).Top = -2000;
+    alien(20).Visible = rt::False;
+    place_ball(1260, 2300);
+    set_travel(Travel::Right);
+    set_travel(Travel::Up);
+    set_ball_intervals(16);
+    game().wave.Caption = "4";
+    game().Lives.Caption = "2";
+    game().Kill.Caption = "50";
+    game().TheDead.Caption = c.the_dead;
     auto const alien_3_top = alien(3).Top.value();
     auto const alien_9_left = alien(9).Left.value();
 
@@ -113,8 +120,12 @@ INSTANTIATE_TEST_SUITE_P(TheDead, WaveCompleteTest,
 // before the rebuild, and the hidden game then gets its new wave and a life.
 TEST_F(WaveAndGameOver, BothInOneMoveTheGameOverWindowKeepsTheValuesFromBeforeTheRebuild)
 {
-    run("set Lives.Caption -1\nset TheDead.Caption 28\nset wave.Caption 3\nset Kill.Caption 56\n"
-        "set Alien(0).Visible 0\nmousemove 0 0 3000 3000\n");
+    game().Lives.Caption = "-1";
+    game().TheDead.Caption = "28";
+    game().wave.Caption = "3";
+    game().Kill.Caption = "56";
+    alien(0).Visible = rt::False;
+    run("mousemove 0 0 3000 3000\n");
 
     ASSERT_NE(game_over(), nullptr);
     EXPECT_EQ(game_over()->Kills.Caption.value(), "56");
@@ -129,8 +140,10 @@ TEST_F(WaveAndGameOver, BothInOneMoveTheGameOverWindowKeepsTheValuesFromBeforeTh
 // Ticks, keys and time do not run the two tests; the next mouse move does.
 TEST_F(WaveAndGameOver, WithoutAMouseMoveNeitherTestRuns)
 {
-    run("set Lives.Caption -1\nset TheDead.Caption 28\nset Alien(0).Visible 0\n"
-        "advance 1000\nkeydown 100 0\ntick tmrLeft\ntick AliensRight\n");
+    game().Lives.Caption = "-1";
+    game().TheDead.Caption = "28";
+    alien(0).Visible = rt::False;
+    run("advance 1000\nkeydown 100 0\ntick tmrLeft\ntick AliensRight\n");
 
     EXPECT_TRUE(game().visible());
     EXPECT_EQ(game_over(), nullptr);
@@ -149,10 +162,14 @@ TEST_F(WaveAndGameOver, WithoutAMouseMoveNeitherTestRuns)
 // game-over window keeps what it copied.
 TEST_F(WaveAndGameOver, AfterGameOverTheHiddenGameRunsOnWithoutInput)
 {
-    run("set Lives.Caption -1\nset Kill.Caption 12\nset wave.Caption 2\nmousemove 0 0 3000 3000\n");
+    game().Lives.Caption = "-1";
+    game().Kill.Caption = "12";
+    game().wave.Caption = "2";
+    run("mousemove 0 0 3000 3000\n");
     ASSERT_FALSE(game().visible());
-    run("set tmrLeft.Interval 11\nset tmrRight.Interval 11\nset tmrUp.Interval 11\nset tmrDown.Interval 11\n"
-        "set Padle.Left -5000\nset Ball.Left 5000\nset Ball.Top 7000\n");
+    set_ball_intervals(11);
+    paddle_out_of_play();
+    place_ball(5000, 7000);
     auto const alien_left = alien(0).Left.value();
 
     run("advance 400\n");
@@ -160,8 +177,10 @@ TEST_F(WaveAndGameOver, AfterGameOverTheHiddenGameRunsOnWithoutInput)
     EXPECT_EQ(alien(0).Left.value(), alien_left + 200);
     EXPECT_EQ(lives(), "-2");
 
-    run("mousemove 1 0 100 0\nmousemove 1 0 100 0\nkeydown 102 0\nset Kill.Caption 99\nset TheDead.Caption 28\n"
-        "mousemove 0 0 100 0\n");
+    run("mousemove 1 0 100 0\nmousemove 1 0 100 0\nkeydown 102 0\n");
+    game().Kill.Caption = "99";
+    game().TheDead.Caption = "28";
+    run("mousemove 0 0 100 0\n");
     EXPECT_EQ(game().Padle.Left.value(), -5000);
     EXPECT_EQ(interval(game().tmrLeft), 11);
     EXPECT_EQ(the_dead(), "28");
@@ -189,15 +208,19 @@ TEST_P(Ending, TheProgramEndsWithStatusZero)
 {
     auto const& c = GetParam();
     run("advance 250\n");
-    if (c.game_over_first)
-        run("set Lives.Caption -1\nmousemove 0 0 3000 3000\n");
+    if (c.game_over_first) {
+        game().Lives.Caption = "-1";
+        run("mousemove 0 0 3000 3000\n");
+    }
 
-    auto const result = run(c.command + "\nadvance 1000\nset Kill.Caption 5\n");
+    auto const paddle_left = game().Padle.Left.value();
+
+    auto const result = run(c.command + "\nadvance 1000\nmousemove 0 0 100 0\n");
 
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, "{\"end\":\"end\",\"t\":250}\n");
     EXPECT_FALSE(running());
-    EXPECT_EQ(kill(), "0");
+    EXPECT_EQ(game().Padle.Left.value(), paddle_left);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, Ending,

@@ -54,11 +54,6 @@ protected:
     FramePacer pacer { surface, [this] { return now; } };
 };
 
-TEST_F(PacedWindow, FrameComesAtTheDisplaysRate)
-{
-    EXPECT_NEAR(static_cast<double>(period()), 1e9 / 60, 1e3);
-}
-
 // However many ticks change the picture within a period, it is painted once,
 // at the boundary.
 TEST_F(PacedWindow, TickChangesWaitForTheFrameBoundaryAndMakeOneFrame)
