@@ -4,11 +4,15 @@
 
 #include <QPixmap>
 
+// The 60-pixel size doubles each pixel of the JPEG rather than drawing the
+// saucer anew: drawing it costs start-up a few milliseconds, for a size only
+// a title bar on a doubled screen shows.
 QIcon application_icon(rt::Picture const& picture)
 {
-    PictureImages images;
+    QImage const saucer = PictureImages().at_ratio(picture, 1);
     QIcon icon;
-    for (double const ratio : { 1.0, 2.0 })
-        icon.addPixmap(QPixmap::fromImage(images.at_ratio(picture, ratio)));
+    for (int const factor : { 1, 2 })
+        icon.addPixmap(
+            QPixmap::fromImage(saucer.scaled(saucer.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     return icon;
 }

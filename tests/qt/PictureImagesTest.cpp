@@ -94,7 +94,9 @@ TEST(ApplicationIcon, CarriesTheSaucerAtOneAndTwoDevicePixelsAPixel)
     auto const sizes = icon.availableSizes();
     EXPECT_TRUE(sizes.contains(QSize(30, 30)));
     EXPECT_TRUE(sizes.contains(QSize(60, 60)));
-    EXPECT_EQ(rgb32(icon.pixmap(QSize(60, 60)).toImage()), drawn_saucer(60));
+    QImage const jpeg = rgb32(decode_jpeg(assets::alien_jpeg()));
+    EXPECT_EQ(rgb32(icon.pixmap(QSize(30, 30)).toImage()), jpeg);
+    EXPECT_EQ(rgb32(icon.pixmap(QSize(60, 60)).toImage()), jpeg.scaled(60, 60));
 }
 
 }
