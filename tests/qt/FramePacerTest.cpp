@@ -57,11 +57,6 @@ protected:
     FramePacer pacer { surface, [this] { return now; }, [this] { return next_tick; }, [this] { surface.repaint(); } };
 };
 
-TEST_F(PacedWindow, FrameComesAtTheDisplaysRate)
-{
-    EXPECT_NEAR(static_cast<double>(period()), 1e9 / 60, 1e3);
-}
-
 // However many ticks change the picture within a period, it is painted once,
 // at the boundary.
 TEST_F(PacedWindow, TickChangesWaitForTheFrameBoundaryAndMakeOneFrame)

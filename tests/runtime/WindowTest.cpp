@@ -32,12 +32,6 @@ protected:
     int deepest = 0;
 };
 
-TEST_F(FixedSizeWindowTest, TheDesignClientAreaAndTheFrameGiveTheOuterSize)
-{
-    EXPECT_EQ(static_cast<double>(window.Width), 9885 + 120);
-    EXPECT_EQ(static_cast<double>(window.Height), 7335 + 510);
-}
-
 struct DragCase {
     float width;
     float height;

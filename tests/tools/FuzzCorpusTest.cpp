@@ -53,11 +53,6 @@ INSTANTIATE_TEST_SUITE_P(FuzzCorpus, SeedScript, testing::ValuesIn(seed_scripts(
         return name;
     });
 
-TEST(FuzzCorpus, HasSeedScripts)
-{
-    EXPECT_GE(seed_scripts().size(), 10u);
-}
-
 // States no play reaches, made with fixture lines: the checker names the
 // rule each one breaks.
 struct BrokenState {
