@@ -5,7 +5,16 @@ with the openbox window manager.
 
 `x_session` and `desktop` last the whole run; `start_game(*args, env=...)`
 starts one more game process for the test (stopped after it) and `game` is a
-game whose Form1 has shown.
+game whose Form1 has shown. A test that needs its own command line:
+
+    def test_a_recorded_session_ends_with_the_game(start_game, desktop, design, tmp_path):
+        game = GameWindow(start_game("--record", tmp_path / "session.txt"), desktop, design)
+        desktop.close(game.form1)
+        assert game.process.wait_exit(5) == 0
+        assert game.process.stderr == ""
+
+`GameProcess` gives the exit status (`wait_exit`, `returncode`), `stdout` and
+`stderr`; `GameWindow` the window ids, the client area and the player's moves.
 """
 
 import os
