@@ -35,7 +35,7 @@ constexpr Integer right_button = 2;
 
 }
 
-Form1::Form1(Project1& project, std::shared_ptr<rt::Picture const> alien_picture)
+Form1::Form1(Project1& project, rt::Picture alien_picture)
     : rt::Window(project, "Form1", window_design)
     , AliensRight(*this, "AliensRight", { .enabled = false, .interval = 200 }, [this] { on_AliensRight_tick(); })
     , AliensLeft(*this, "AliensLeft", { .enabled = true, .interval = 200 }, [this] { on_AliensLeft_tick(); })

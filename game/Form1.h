@@ -17,7 +17,7 @@ class Project1;
 // is the order they are created, drawn and, for the timers, tie in.
 class Form1 final : public rt::Window {
 public:
-    Form1(Project1& project, std::shared_ptr<rt::Picture const> alien_picture);
+    Form1(Project1& project, rt::Picture alien_picture);
 
     struct Place {
         float left;

@@ -3,10 +3,11 @@
 #include "AlienPicture.h"
 #include "Form1.h"
 #include "Form2.h"
+#include "SaucerDrawing.h"
 
 Project1::Project1(rt::WindowSystem& window_system, rt::Clock& clock)
     : rt::Program(window_system, clock)
-    , m_alien_picture(std::make_shared<rt::Picture const>(rt::decode_jpeg(assets::alien_jpeg())))
+    , m_alien_picture { assets::alien_jpeg(), assets::draw_saucer }
 {
 }
 

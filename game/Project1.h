@@ -13,8 +13,6 @@ class Form2;
 // into being at its first reference.
 class Project1 final : public rt::Program {
 public:
-    // Decodes the alien picture before any window exists, so a broken
-    // picture ends start-up with a clear message (rt::RuntimeError).
     Project1(rt::WindowSystem& window_system, rt::Clock& clock);
     ~Project1() override;
 
@@ -23,12 +21,13 @@ public:
 
     Form1& form1();
     Form2& form2();
-    rt::Picture const& alien_picture() const { return *m_alien_picture; }
+    // The picture every alien shows; a display decodes it.
+    rt::Picture const& alien_picture() const { return m_alien_picture; }
     // Whether Form2 has been referenced yet.
     Form2* form2_if_created() const { return m_form2.get(); }
 
 private:
-    std::shared_ptr<rt::Picture const> m_alien_picture;
+    rt::Picture const m_alien_picture;
     std::unique_ptr<Form1> m_form1;
     std::unique_ptr<Form2> m_form2;
 };

@@ -1,18 +1,18 @@
 #include "ApplicationIcon.h"
 
-#include "Picture.h"
+#include "PictureImages.h"
 
-#include <QImage>
 #include <QPixmap>
 
+// The 60-pixel size doubles each pixel of the JPEG rather than drawing the
+// saucer anew: drawing it costs start-up a few milliseconds, for a size only
+// a title bar on a doubled screen shows.
 QIcon application_icon(rt::Picture const& picture)
 {
-    QImage const saucer = QImage(picture.rgb.data(), picture.width, picture.height, picture.width * 3,
-        QImage::Format_RGB888)
-                              .copy();
+    QImage const saucer = PictureImages().at_ratio(picture, 1);
     QIcon icon;
-    for (int factor : { 1, 2 })
-        icon.addPixmap(QPixmap::fromImage(saucer.scaled(saucer.size() * factor, Qt::IgnoreAspectRatio,
-            Qt::FastTransformation)));
+    for (int const factor : { 1, 2 })
+        icon.addPixmap(
+            QPixmap::fromImage(saucer.scaled(saucer.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     return icon;
 }

@@ -18,6 +18,12 @@ constexpr char const* usage = "Usage: alienball [options]\n"
                               "  --replay FILE     Play the script in FILE in the window, then hand\n"
                               "                    the game over to the player.\n";
 
+// What QApplication itself reads from the command line.
+constexpr char const* qt_options_with_value[] = { "platform", "platformpluginpath", "platformtheme", "plugin",
+    "display", "geometry", "title", "name", "visual", "ncols", "style", "stylesheet", "session", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle", "qmljsdebugger" };
+constexpr char const* qt_flags[] = { "reverse", "widgetcount", "sync", "nograb", "dograb", "cmap" };
+
 }
 
 char const* program_version()
@@ -26,8 +32,8 @@ char const* program_version()
 }
 
 // Read before the application exists, so that a mistake is told before any
-// display is opened. Qt's own -platform option is let through for the
-// application, which reads it later.
+// display is opened. Qt's own options are let through for the application,
+// which reads them later.
 std::variant<CommandLine, int> read_command_line(int argc, char** argv)
 {
     QCommandLineParser parser;
@@ -36,8 +42,11 @@ std::variant<CommandLine, int> read_command_line(int argc, char** argv)
     QCommandLineOption const version({ "v", "version" }, "version");
     QCommandLineOption const record("record", "record", "FILE");
     QCommandLineOption const replay("replay", "replay", "FILE");
-    QCommandLineOption const platform("platform", "platform", "NAME");
-    parser.addOptions({ help, version, record, replay, platform });
+    parser.addOptions({ help, version, record, replay });
+    for (auto const* name : qt_options_with_value)
+        parser.addOption(QCommandLineOption(name, name, "VALUE"));
+    for (auto const* name : qt_flags)
+        parser.addOption(QCommandLineOption(name, name));
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

@@ -112,6 +112,10 @@ void FormView::add_button(rt::CommandButton& button)
     push_button->setFont(qt_font(m_window.design().font, *this));
     push_button->setAutoDefault(true);
     push_button->setFocus();
+    // The button is the only object of its window that takes the keyboard
+    // focus: Tab, Shift+Tab and a click on the window's surface or a label
+    // leave it there.
+    setFocusPolicy(Qt::NoFocus);
     connect(push_button, &QPushButton::clicked, this,
         [&button] { button.user_click(); });
     m_buttons.emplace_back(&button, push_button);
@@ -289,44 +293,28 @@ void FormView::paint_picture_box(QPainter& painter, rt::PictureBox const& box)
     fill_edge(painter, inner_edge, dark_shadow, light);
     QRectF const inside = inner_edge.adjusted(edge, edge, -edge, -edge);
     painter.fillRect(inside, button_face);
-    if (auto const* picture = box.picture()) {
+    if (!box.picture().jpeg.empty()) {
         painter.save();
         painter.setClipRect(inside);
-        draw_crisp(painter, inside.topLeft(), *picture);
+        draw_crisp(painter, inside.topLeft(), box.picture());
         painter.restore();
     }
 }
 
-// Every pixel of the picture covers the same whole number of device pixels,
-// starting on a device pixel: at a ratio of 1.25 or 1.5 a pixel for a pixel,
-// at 2 a square of four. Scaling by the exact ratio would either smear the
-// saucer or give it columns of uneven width; a slightly smaller saucer at
-// the fractional ratios is the better price.
+// The picture is drawn one device pixel for one of its own pixels, from a
+// whole device pixel: at a ratio of 1 the JPEG the game carries, at any
+// other the saucer drawn at that many pixels, so it fills its box at 1.25 or
+// 1.5 as at 1 and stays crisp. Scaling the 30 pixels by the ratio would
+// smear the saucer or give it columns of uneven width.
 void FormView::draw_crisp(QPainter& painter, QPointF at, rt::Picture const& picture)
 {
     // The painter's scale to device pixels is the screen's ratio, also when
     // the window is rendered into an image of another ratio.
     QTransform const to_device = painter.deviceTransform();
-    int const factor = whole_pixels_per_picture_pixel(to_device.m11());
+    QImage const& image = m_pictures.at_ratio(picture, to_device.m11());
     QPointF const device_at = to_device.map(at);
     painter.setWorldTransform(to_device.inverted(), true);
-    painter.drawImage(QPointF(std::round(device_at.x()), std::round(device_at.y())), image_of(picture, factor));
-}
-
-int FormView::whole_pixels_per_picture_pixel(double device_pixel_ratio)
-{
-    return std::max(1, static_cast<int>(device_pixel_ratio + 1e-9));
-}
-
-QImage const& FormView::image_of(rt::Picture const& picture, int factor)
-{
-    auto found = m_images.find({ &picture, factor });
-    if (found == m_images.end()) {
-        QImage const rgb(picture.rgb.data(), picture.width, picture.height, picture.width * 3, QImage::Format_RGB888);
-        QImage const scaled = rgb.scaled(rgb.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        found = m_images.emplace(std::pair { &picture, factor }, scaled.convertToFormat(QImage::Format_RGB32)).first;
-    }
-    return found->second;
+    painter.drawImage(QPointF(std::round(device_at.x()), std::round(device_at.y())), image);
 }
 
 void FormView::mouseMoveEvent(QMouseEvent* event)
@@ -377,6 +365,11 @@ void FormView::changeEvent(QEvent* event)
     } else {
         m_window.user_restore();
     }
+    // The model may already hold the size its resize handler writes, so
+    // nothing in it changes and nothing tells the frame, which the window
+    // manager may have restored to any size (one dragged while minimized,
+    // the one before a maximize): the frame follows the model all the same.
+    frame_changed();
 }
 
 // The model ends the program, which hides every window; Qt closes nothing.

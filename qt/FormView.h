@@ -1,13 +1,13 @@
 #pragma once
 
 #include "FramePacer.h"
+#include "PictureImages.h"
 #include "WindowSystem.h"
 
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
 
-#include <map>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -19,7 +19,7 @@ namespace rt {
 class CommandButton;
 class Label;
 class PictureBox;
-class Picture;
+struct Picture;
 class Shape;
 class Window;
 }
@@ -45,8 +45,6 @@ public:
     QPushButton* button_of(rt::CommandButton const& button) const;
     // What the next frame will repaint.
     QRegion const& pending_repaint() const { return m_dirty; }
-    // How many device pixels a side of one picture pixel covers.
-    static int whole_pixels_per_picture_pixel(double device_pixel_ratio);
     FramePacer& pacer() { return m_pacer; }
 
 protected:
@@ -68,13 +66,11 @@ private:
     void paint_shape(QPainter& painter, rt::Shape const& shape) const;
     void paint_picture_box(QPainter& painter, rt::PictureBox const& box);
     void draw_crisp(QPainter& painter, QPointF at, rt::Picture const& picture);
-    // The picture with each pixel a square of `factor` pixels on a side.
-    QImage const& image_of(rt::Picture const& picture, int factor);
     QFont font_of(rt::Label const& label) const;
 
     rt::Window& m_window;
     std::vector<std::pair<rt::CommandButton const*, QPushButton*>> m_buttons;
-    std::map<std::pair<rt::Picture const*, int>, QImage> m_images;
+    PictureImages m_pictures;
     // Where each object was last drawn, and what the next frame must repaint.
     std::unordered_map<rt::Control const*, QRect> m_painted_at;
     QRegion m_dirty;

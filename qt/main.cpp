@@ -1,9 +1,11 @@
 #include "ApplicationIcon.h"
 #include "CommandLine.h"
+#include "DisplayCheck.h"
 #include "FontWarmUp.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "Logging.h"
+#include "PictureError.h"
 #include "Project1.h"
 #include "QtClock.h"
 #include "QtWindowSystem.h"
@@ -21,7 +23,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <variant>
 
 namespace {
@@ -31,17 +32,6 @@ int fail(std::string const& message)
     std::cerr << "alienball: " << message << '\n';
     QMessageBox::critical(nullptr, QStringLiteral("alienball"), QString::fromStdString(message));
     return 1;
-}
-
-// Without a display Qt would abort with a page about platform plugins; a
-// player deserves one plain sentence.
-bool has_display(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "-platform")
-            return true;
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
 void close_front_window(Project1& project)
@@ -64,8 +54,8 @@ int main(int argc, char** argv)
     SessionFiles files(std::get<CommandLine>(command_line));
     if (!files.opened())
         return 2;
-    if (!has_display(argc, argv)) {
-        std::cerr << "alienball: there is no display to open the game window on (DISPLAY is not set)\n";
+    if (auto const problem = unreachable_display(argc, argv)) {
+        std::cerr << "alienball: " << *problem << '\n';
         return 1;
     }
     // The game's frames are a few small rectangles (the ball's old and new
@@ -83,37 +73,37 @@ int main(int argc, char** argv)
     try {
         QtClock clock;
         QtWindowSystem window_system;
-        std::optional<Project1> project;
+        Project1 project(window_system, clock);
+        // Decodes the alien picture before any window exists.
         try {
-            project.emplace(window_system, clock);
-        } catch (rt::RuntimeError const& error) {
+            application.setWindowIcon(application_icon(project.alien_picture()));
+        } catch (PictureError const& error) {
             return fail(error.what());
         }
-        application.setWindowIcon(application_icon(project->alien_picture()));
         std::optional<ScriptReplay> replay;
         if (auto const& script = files.replay_script()) {
-            replay.emplace(*project, clock, *script);
+            replay.emplace(project, clock, *script);
             replay->prepare();
         }
 
         std::optional<TickLog> tick_log;
         if (timers_log().isDebugEnabled())
-            tick_log.emplace(*project, clock);
+            tick_log.emplace(project, clock);
         // Asked to stop from outside, the game ends as if the player had
         // closed the window in front.
-        TerminationSignals const termination([&] { close_front_window(*project); });
-        project->start();
+        TerminationSignals const termination([&] { close_front_window(project); });
+        project.start();
         std::optional<session::Recorder> recorder;
-        if (auto* recording = files.recording(); recording && project->running())
-            recorder.emplace(*project, *recording, recording_header(application.primaryScreen()->devicePixelRatio()),
+        if (auto* recording = files.recording(); recording && project.running())
+            recorder.emplace(project, *recording, recording_header(application.primaryScreen()->devicePixelRatio()),
                 [&files](std::string const& why) { files.recording_failed(why); });
         if (replay)
             replay->start();
         fonts.finish();
-        if (project->running())
+        if (project.running())
             application.exec();
-        if (project->state() == rt::ProgramState::Failed)
-            return fail(project->error_message());
+        if (project.state() == rt::ProgramState::Failed)
+            return fail(project.error_message());
     } catch (std::runtime_error const& error) {
         return fail(error.what());
     }

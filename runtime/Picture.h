@@ -6,15 +6,18 @@
 
 namespace rt {
 
-// A decoded picture: 8-bit RGB, rows from the top, 3 bytes a pixel.
+// Which picture a box shows, as the program carries it: the JPEG built into
+// the executable, and the program's own drawing of the same picture at any
+// other square size, for screens that show the window at more device pixels
+// than the picture has. The model never looks inside either: a display
+// decodes or draws what it shows.
 struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgb;
-};
+    // The picture at `side` × `side` pixels: 8-bit RGB, rows from the top,
+    // 3 bytes a pixel.
+    using Drawing = std::vector<std::uint8_t> (*)(int side);
 
-// Decodes a JPEG held in memory. Throws rt::RuntimeError, naming the cause,
-// when the bytes are empty, corrupt or cut short; prints nothing.
-Picture decode_jpeg(std::span<const std::uint8_t> bytes);
+    std::span<const std::uint8_t> jpeg;
+    Drawing draw = nullptr;
+};
 
 }

@@ -3,7 +3,7 @@
 #include "Picture.h"
 #include "SceneObject.h"
 
-#include <memory>
+#include <utility>
 
 namespace rt {
 
@@ -12,19 +12,19 @@ namespace rt {
 // the window's surface.
 class PictureBox : public SceneObject {
 public:
-    PictureBox(Window& window, std::string name, Bounds bounds, std::shared_ptr<Picture const> picture)
+    PictureBox(Window& window, std::string name, Bounds bounds, Picture picture)
         : SceneObject(window, std::move(name), ControlKind::PictureBox, bounds)
         , Visible(*this, True)
-        , m_picture(std::move(picture))
+        , m_picture(picture)
     {
     }
 
     FlagProperty Visible;
 
-    Picture const* picture() const { return m_picture.get(); }
+    Picture const& picture() const { return m_picture; }
 
 private:
-    std::shared_ptr<Picture const> m_picture;
+    Picture m_picture;
 };
 
 }

@@ -5,8 +5,7 @@
 
 namespace rt {
 
-// The game's own failures (a caption that is not a number, an overflow, a
-// picture that cannot be decoded). Raised exactly where a step fails and
+// The game's own failures (a caption that is not a number, an overflow). Raised exactly where a step fails and
 // caught once, by the program's dispatcher, which ends the program with the
 // message.
 class RuntimeError : public std::runtime_error {

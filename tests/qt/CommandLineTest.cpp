@@ -25,7 +25,7 @@ Run run_game(QStringList const& arguments)
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     game.setProcessEnvironment(environment);
-    game.start(ALIENBALL_PROGRAM, arguments);
+    game.start(ALIENBALL_GAME, arguments);
     Run run;
     run.ended = game.waitForFinished(10000);
     if (!run.ended) {
@@ -103,6 +103,10 @@ INSTANTIATE_TEST_SUITE_P(Alienball, CommandLineMistake,
         BadCommandLine { "ReplayOfAFolder", { "--replay", "@" },
             "alienball: cannot read the script to replay, @: Is a directory." },
         BadCommandLine { "UnwritableRecordPath", { "--record", "@no-such-folder/game.txt" },
+            "alienball: cannot write the recording to @no-such-folder/game.txt: No such file or directory." },
+        // Qt's own options pass through to the application untouched.
+        BadCommandLine { "UnwritableRecordPathAfterQtsOptions",
+            { "-platform", "offscreen", "-display", ":0", "-reverse", "--record", "@no-such-folder/game.txt" },
             "alienball: cannot write the recording to @no-such-folder/game.txt: No such file or directory." },
         BadCommandLine { "ReplayScriptWithAShortLine", { "--replay", "@bad-line.txt" },
             "script error, line 2: 'mousemove' takes 4 values" },

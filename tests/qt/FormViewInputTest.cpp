@@ -7,6 +7,9 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -119,6 +122,47 @@ TEST_F(GameWindows, MinimizeAndRestoreReachTheModel)
     EXPECT_EQ(game_view().size(), QSize(659, 489));
 }
 
+// A frame dragged while minimized holds a size the model never heard of;
+// when it comes back, directly or through a maximize, the model's resize
+// handler writes sizes it already holds and nothing in it changes: the frame
+// must still come back to the model's size.
+struct Comeback {
+    std::string name;
+    std::function<void(FormView&)> restore;
+};
+
+std::ostream& operator<<(std::ostream& out, Comeback const& comeback)
+{
+    return out << comeback.name;
+}
+
+class DraggedWhileMinimized : public GameWindows, public testing::WithParamInterface<Comeback> {};
+
+TEST_P(DraggedWhileMinimized, ComesBackAtTheModelsSize)
+{
+    game_view().showMinimized();
+    settle();
+    game_view().resize(500, 250);
+    settle();
+    GetParam().restore(game_view());
+    settle();
+    EXPECT_EQ(game().state(), rt::WindowState::Normal);
+    EXPECT_FALSE(game_view().isMinimized() || game_view().isMaximized());
+    EXPECT_EQ(game_view().size(), QSize(659, 489));
+    EXPECT_EQ(double(game().Width), 10005);
+    EXPECT_EQ(double(game().Height), 7845);
+}
+
+INSTANTIATE_TEST_SUITE_P(Comebacks, DraggedWhileMinimized,
+    testing::Values(Comeback { "Restored", [](FormView& view) { view.showNormal(); } },
+        Comeback { "MaximizedThenRestored",
+            [](FormView& view) {
+                view.showMaximized();
+                QCoreApplication::processEvents();
+                view.showNormal();
+            } }),
+    [](testing::TestParamInfo<Comeback> const& info) { return info.param.name; });
+
 TEST_F(GameWindows, ClosingTheGameWindowEndsTheProgram)
 {
     game_view().close();
@@ -136,7 +180,7 @@ TEST_F(GameWindows, GameOverWindowOpensAtTheMoveAfterTheLastLife)
     EXPECT_TRUE(game_over.isVisible());
 }
 
-class EndButton : public GameWindows, public testing::WithParamInterface<Qt::Key> {
+class GameOver : public GameWindows {
 protected:
     QPushButton& end_button()
     {
@@ -144,6 +188,8 @@ protected:
         return *view_of(project.form2()).button_of(project.form2().EXIT);
     }
 };
+
+class EndButton : public GameOver, public testing::WithParamInterface<Qt::Key> {};
 
 TEST_P(EndButton, KeyOnTheFocusedButtonEndsTheProgram)
 {
@@ -160,6 +206,54 @@ TEST_F(EndButton, MouseClickEndsTheProgram)
     QTest::mouseClick(&end_button(), Qt::LeftButton);
     EXPECT_EQ(project.state(), rt::ProgramState::Ended);
 }
+
+// END is the only object of the game-over window that takes the focus:
+// whatever the player does to move it, Return then still ends the program.
+struct FocusMove {
+    std::string name;
+    std::function<void(FormView&)> move;
+};
+
+std::ostream& operator<<(std::ostream& out, FocusMove const& move)
+{
+    return out << move.name;
+}
+
+void press(FormView& view, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(view.focusWidget() ? view.focusWidget() : &view, key, modifiers);
+}
+
+void click_at_twips(FormView& view, double x, double y)
+{
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(int(x / 15), int(y / 15)));
+}
+
+class EndButtonFocus : public GameOver, public testing::WithParamInterface<FocusMove> {};
+
+TEST_P(EndButtonFocus, StaysOnEndAndReturnEndsTheProgram)
+{
+    auto& button = end_button();
+    auto& view = view_of(project.form2());
+    view.activateWindow();
+    settle();
+    ASSERT_EQ(view.focusWidget(), &button);
+    for (int time = 0; time < 2; ++time) {
+        GetParam().move(view);
+        EXPECT_EQ(view.focusWidget(), &button) << "after " << time + 1;
+    }
+    EXPECT_EQ(project.state(), rt::ProgramState::Running);
+    press(view, Qt::Key_Return);
+    EXPECT_EQ(project.state(), rt::ProgramState::Ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, EndButtonFocus,
+    testing::Values(FocusMove { "Tab", [](FormView& view) { press(view, Qt::Key_Tab); } },
+        FocusMove { "ShiftTab", [](FormView& view) { press(view, Qt::Key_Backtab, Qt::ShiftModifier); } },
+        FocusMove { "ClickOnTheBackground", [](FormView& view) { click_at_twips(view, 5000, 600); } },
+        FocusMove { "ClickOnGameOver", [](FormView& view) { click_at_twips(view, 2000, 400); } },
+        FocusMove { "ClickOnTheKills", [](FormView& view) { click_at_twips(view, 1700, 1500); } }),
+    [](testing::TestParamInfo<FocusMove> const& info) { return info.param.name; });
 
 TEST_F(EndButton, OtherKeysLeaveItRunning)
 {

@@ -1,7 +1,9 @@
 #include "GameWindows.h"
 #include "TestNames.h"
 
-#include "Picture.h"
+#include "AlienPicture.h"
+#include "JpegImage.h"
+#include "SaucerDrawing.h"
 
 #include <QPushButton>
 
@@ -47,10 +49,16 @@ private:
     QImage m_image;
 };
 
-QColor picture_pixel(rt::Picture const& picture, int x, int y)
+// What a player must see of the saucer at a device pixel ratio: at 1 the
+// committed JPEG, decoded; at any other ratio the drawing program's own
+// output at 30 × ratio pixels, rounded to a whole pixel.
+QImage saucer_at(double ratio)
 {
-    auto const* rgb = &picture.rgb[std::size_t(3 * (y * picture.width + x))];
-    return { rgb[0], rgb[1], rgb[2] };
+    if (ratio == 1)
+        return decode_jpeg(assets::alien_jpeg());
+    int const side = int(std::lround(30 * ratio));
+    std::vector<std::uint8_t> const rgb = assets::draw_saucer(side);
+    return QImage(rgb.data(), side, side, side * 3, QImage::Format_RGB888).copy();
 }
 
 ::testing::AssertionResult near(QColor const& seen, QColor const& expected, int tolerance)
@@ -67,13 +75,19 @@ class FormViewPaint : public GameWindows, public testing::WithParamInterface<dou
 protected:
     Rendered render(FormView& view) { return Rendered(view, GetParam()); }
 
-    // The device pixel in the middle of picture pixel (x, y) of an alien's box.
+    QImage const saucer = saucer_at(GetParam());
+
+    // The device pixel where the middle of pixel (x, y) of the 30-pixel
+    // picture lies in an alien's box, and what the saucer has there.
     QPoint picture_point(rt::PictureBox const& alien, int x, int y) const
     {
-        double const ratio = GetParam();
-        int const side = FormView::whole_pixels_per_picture_pixel(ratio);
-        QPoint const origin = device_rect(alien, picture_edge).topLeft();
-        return origin + QPoint(x * side + side / 2, y * side + side / 2);
+        return device_rect(alien, picture_edge).topLeft() + saucer_point(x, y);
+    }
+    QColor picture_pixel(int x, int y) const { return saucer.pixelColor(saucer_point(x, y)); }
+    QPoint saucer_point(int x, int y) const
+    {
+        double const scale = saucer.width() / 30.0;
+        return QPoint(int((x + 0.5) * scale), int((y + 0.5) * scale));
     }
 
     // An alien's box less `inset` pixels on each side, in device pixels, with
@@ -106,39 +120,36 @@ TEST_P(FormViewPaint, EveryAlienShowsTheSaucerWhereTheModelPutsIt)
     for (rt::Integer i = 0; i < game().Alien.count(); ++i)
         game().Alien(i).Left = game().Alien(i).Left + 100;
     auto const shot = render(game_view());
-    auto const& picture = *game().Alien(0).picture();
     for (rt::Integer i = 0; i < game().Alien.count(); ++i) {
         auto const& alien = game().Alien(i);
         SCOPED_TRACE(alien.name());
-        EXPECT_EQ(shot.image().pixelColor(picture_point(alien, 4, 16)), picture_pixel(picture, 4, 16)) << "saucer's disc";
-        EXPECT_EQ(shot.image().pixelColor(picture_point(alien, 2, 2)), picture_pixel(picture, 2, 2)) << "picture's sky";
+        EXPECT_EQ(shot.image().pixelColor(picture_point(alien, 4, 16)), picture_pixel(4, 16)) << "saucer's disc";
+        EXPECT_EQ(shot.image().pixelColor(picture_point(alien, 2, 2)), picture_pixel(2, 2)) << "picture's sky";
         EXPECT_EQ(shot.at_twips(alien.Left - 200, alien.Top + 247), window_face) << "left of the box";
     }
 }
 
-// However the screen scales, each picture pixel is a square of whole device
-// pixels of its own colour: no smearing, no columns of uneven width.
-TEST_P(FormViewPaint, TheSaucerIsDrawnPixelForPixelAtEveryScale)
+// However the screen scales, the saucer fills the inside of its box, and
+// every device pixel there is the drawing program's own pixel at that size
+// (at a ratio of 1 the committed JPEG's): nothing resampled, smeared or of
+// uneven width. Three sides of the inside are checked to their last pixel.
+TEST_P(FormViewPaint, TheSaucerFillsItsBoxPixelForPixelAtEveryScale)
 {
-    game().Alien(0).Left = game().Alien(0).Left + 100;
-    auto const shot = render(game_view());
-    auto const& alien = game().Alien(0);
-    auto const& picture = *alien.picture();
-    int const side = FormView::whole_pixels_per_picture_pixel(GetParam());
-    QRect const inside = device_rect(alien, picture_edge);
-    int checked = 0;
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x)
-            for (int dy = 0; dy < side; ++dy)
-                for (int dx = 0; dx < side; ++dx) {
-                    QPoint const device = picture_point(alien, x, y) + QPoint(dx, dy) - QPoint(side / 2, side / 2);
-                    if (!inside.contains(device))
-                        continue;
-                    ASSERT_EQ(shot.image().pixelColor(device), picture_pixel(picture, x, y))
-                        << "picture pixel " << x << "," << y << " at device " << device.x() << "," << device.y();
-                    ++checked;
-                }
-    EXPECT_GE(checked, 26 * 26);
+    for (rt::Integer const index : { 0, 13 }) {
+        auto& alien = game().Alien(index);
+        alien.Left = alien.Left + 100 * index;
+        auto const shot = render(game_view());
+        QRect const inside = device_rect(alien, picture_edge);
+        SCOPED_TRACE(alien.name());
+        EXPECT_GE(inside.width(), int(29 * GetParam()) - 1);
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                QPoint const in_saucer = QPoint(x, y) - inside.topLeft();
+                ASSERT_TRUE(saucer.rect().contains(in_saucer)) << "the saucer ends before its box, at " << x << "," << y;
+                ASSERT_EQ(shot.image().pixelColor(x, y), saucer.pixelColor(in_saucer))
+                    << "saucer pixel " << in_saucer.x() << "," << in_saucer.y() << " at device " << x << "," << y;
+            }
+    }
 }
 
 // A frame repaints where the ball was and where it is, not the window.

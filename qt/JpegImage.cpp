@@ -1,13 +1,11 @@
-#include "Picture.h"
+#include "JpegImage.h"
 
-#include "RuntimeError.h"
+#include "PictureError.h"
 
 #include <turbojpeg.h>
 
 #include <memory>
 #include <string>
-
-namespace rt {
 
 namespace {
 
@@ -22,7 +20,7 @@ using Decoder = std::unique_ptr<void, HandleCloser>;
 
 [[noreturn]] void fail(const std::string& why)
 {
-    throw RuntimeError("cannot decode the JPEG picture: " + why);
+    throw PictureError("cannot decode the JPEG picture: " + why);
 }
 
 Decoder open_decoder()
@@ -67,28 +65,25 @@ Size read_size(const Decoder& decoder, std::span<const std::uint8_t> bytes)
 
 }
 
-Picture decode_jpeg(std::span<const std::uint8_t> bytes)
+QImage decode_jpeg(std::span<const std::uint8_t> bytes)
 {
     if (bytes.empty()) {
         fail("there are no bytes");
     }
     const Decoder decoder = open_decoder();
     const Size size = read_size(decoder, bytes);
-
-    Picture picture;
-    picture.width = size.width;
-    picture.height = size.height;
-    picture.rgb.resize(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 3);
+    QImage picture(size.width, size.height, QImage::Format_RGB888);
+    if (picture.isNull()) {
+        fail("there is no memory for a picture of " + std::to_string(size.width) + " x " + std::to_string(size.height));
+    }
 
     // A truncated or damaged file only raises a libjpeg warning and would be
     // padded with grey; stopping on warnings turns it into the error it is.
     auto* data = const_cast<unsigned char*>(bytes.data());
-    if (tjDecompress2(decoder.get(), data, bytes.size(), picture.rgb.data(), size.width, 0, size.height, TJPF_RGB,
-                      TJFLAG_ACCURATEDCT | TJFLAG_STOPONWARNING)
+    if (tjDecompress2(decoder.get(), data, bytes.size(), picture.bits(), size.width, int(picture.bytesPerLine()),
+                      size.height, TJPF_RGB, TJFLAG_ACCURATEDCT | TJFLAG_STOPONWARNING)
         != 0) {
         fail(last_error(decoder));
     }
     return picture;
-}
-
 }

@@ -1,7 +1,8 @@
 #include "AlienPicture.h"
-#include "Picture.h"
-#include "RuntimeError.h"
+#include "JpegImage.h"
+#include "PictureError.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,10 +22,10 @@ struct Rgb {
     int b = 0;
 };
 
-Rgb pixel_at(const rt::Picture& picture, int x, int y)
+Rgb pixel_at(const QImage& picture, int x, int y)
 {
-    const auto at = static_cast<std::size_t>((y * picture.width + x) * 3);
-    return {picture.rgb[at], picture.rgb[at + 1], picture.rgb[at + 2]};
+    const QColor colour = picture.pixelColor(x, y);
+    return {colour.red(), colour.green(), colour.blue()};
 }
 
 bool contains_marker(std::span<const std::uint8_t> bytes, std::uint8_t code)
@@ -45,10 +46,9 @@ TEST(AlienPicture, EmbeddedBytesAreABaselineJpeg)
 
 TEST(AlienPicture, DecodesToThirtyByThirty)
 {
-    const rt::Picture picture = rt::decode_jpeg(assets::alien_jpeg());
-    EXPECT_EQ(picture.width, 30);
-    EXPECT_EQ(picture.height, 30);
-    EXPECT_EQ(picture.rgb.size(), 30u * 30u * 3u);
+    const QImage picture = decode_jpeg(assets::alien_jpeg());
+    EXPECT_EQ(picture.size(), QSize(30, 30));
+    EXPECT_EQ(picture.format(), QImage::Format_RGB888);
 }
 
 struct ColourSample {
@@ -70,7 +70,7 @@ TEST_P(AlienPictureColour, IsNearTheDrawnColour)
 {
     constexpr int tolerance = 16;
     const ColourSample& sample = GetParam();
-    const rt::Picture picture = rt::decode_jpeg(assets::alien_jpeg());
+    const QImage picture = decode_jpeg(assets::alien_jpeg());
     const Rgb actual = pixel_at(picture, sample.x, sample.y);
     EXPECT_NEAR(actual.r, sample.expected.r, tolerance);
     EXPECT_NEAR(actual.g, sample.expected.g, tolerance);
@@ -113,9 +113,17 @@ std::vector<std::uint8_t> first_half_of_alien()
 
 class MalformedJpeg : public testing::TestWithParam<Malformed> {};
 
-TEST_P(MalformedJpeg, ThrowsRuntimeError)
+// A picture that cannot be shown is a start-up failure of its own, with a
+// message that says so, not one of the game's run-time errors.
+TEST_P(MalformedJpeg, ThrowsPictureErrorNamingTheCause)
 {
-    EXPECT_THROW(rt::decode_jpeg(GetParam().bytes), rt::RuntimeError);
+    try {
+        decode_jpeg(GetParam().bytes);
+        FAIL() << "decoded";
+    } catch (const PictureError& error) {
+        EXPECT_THAT(error.what(), testing::StartsWith("cannot decode the JPEG picture: "));
+        EXPECT_GT(std::string(error.what()).size(), std::string("cannot decode the JPEG picture: ").size());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, MalformedJpeg,

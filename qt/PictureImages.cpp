@@ -1,0 +1,52 @@
+#include "PictureImages.h"
+
+#include "JpegImage.h"
+#include "Picture.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Drawn images are in the format the painter copies fastest.
+QImage drawable(QImage const& rgb)
+{
+    return rgb.convertToFormat(QImage::Format_RGB32);
+}
+
+}
+
+QImage const& PictureImages::at_ratio(rt::Picture const& picture, double device_pixel_ratio)
+{
+    QImage const& own = decoded(picture);
+    int const side = side_at(own.width(), device_pixel_ratio);
+    if (side == own.width() || !picture.draw)
+        return own;
+    return drawn(picture, side);
+}
+
+// 1e-9 keeps ratios such as 1.25 that reach the painter as 1.2499999 on
+// their intended size.
+int PictureImages::side_at(int own_side, double device_pixel_ratio)
+{
+    return std::max(1, static_cast<int>(std::lround(own_side * device_pixel_ratio + 1e-9)));
+}
+
+QImage const& PictureImages::decoded(rt::Picture const& picture)
+{
+    auto found = m_images.find({ picture.jpeg.data(), 0 });
+    if (found == m_images.end())
+        found = m_images.emplace(std::pair { picture.jpeg.data(), 0 }, drawable(decode_jpeg(picture.jpeg))).first;
+    return found->second;
+}
+
+QImage const& PictureImages::drawn(rt::Picture const& picture, int side)
+{
+    auto found = m_images.find({ picture.jpeg.data(), side });
+    if (found == m_images.end()) {
+        std::vector<std::uint8_t> const rgb = picture.draw(side);
+        QImage const view(rgb.data(), side, side, side * 3, QImage::Format_RGB888);
+        found = m_images.emplace(std::pair { picture.jpeg.data(), side }, drawable(view)).first;
+    }
+    return found->second;
+}
