@@ -153,8 +153,8 @@ Action read_click(Line const& line, Form1&)
         throw ScriptError { "only EXIT can be clicked" };
     return [button](Stage& stage) {
         auto* game_over = stage.project().form2_if_created();
-        if (auto* control = game_over ? find_control<rt::CommandButton>(*game_over, button, rt::ControlKind::CommandButton)
-                                      : nullptr)
+        if (auto* control
+            = game_over ? find_control<rt::CommandButton>(*game_over, button, rt::ControlKind::CommandButton) : nullptr)
             control->user_click();
     };
 }

@@ -208,7 +208,8 @@ std::string joined(std::string const& path, std::string const& step)
     return path.empty() ? step : path + "." + step;
 }
 
-std::optional<JsonDifference> difference_under(std::string const& path, JsonValue const& expected, JsonValue const& actual)
+std::optional<JsonDifference> difference_under(
+    std::string const& path, JsonValue const& expected, JsonValue const& actual)
 {
     auto const differ = [&](std::string const& field) {
         return JsonDifference { field, to_text(expected), to_text(actual) };
@@ -229,7 +230,8 @@ std::optional<JsonDifference> difference_under(std::string const& path, JsonValu
         return std::nullopt;
     case JsonValue::Kind::Array:
         for (std::size_t i = 0; i < expected.items.size() && i < actual.items.size(); ++i)
-            if (auto found = difference_under(joined(path, "[" + std::to_string(i) + "]"), expected.items[i], actual.items[i]))
+            if (auto found
+                = difference_under(joined(path, "[" + std::to_string(i) + "]"), expected.items[i], actual.items[i]))
                 return found;
         if (expected.items.size() != actual.items.size())
             return JsonDifference { path.empty() ? "items" : path + " items", std::to_string(expected.items.size()),
@@ -240,7 +242,8 @@ std::optional<JsonDifference> difference_under(std::string const& path, JsonValu
             auto const* want = i < expected.members.size() ? &expected.members[i] : nullptr;
             auto const* got = i < actual.members.size() ? &actual.members[i] : nullptr;
             if (!want || !got || want->first != got->first) {
-                auto const key = [&](auto const* member) { return member ? "\"" + member->first + "\"" : std::string("missing"); };
+                auto const key
+                    = [&](auto const* member) { return member ? "\"" + member->first + "\"" : std::string("missing"); };
                 return JsonDifference { joined(path, "key " + std::to_string(i + 1)), key(want), key(got) };
             }
             if (auto found = difference_under(joined(path, want->first), want->second, got->second))

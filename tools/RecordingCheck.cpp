@@ -30,8 +30,8 @@ public:
     {
         std::string line;
         for (int number = 1; std::getline(recording, line); ++number) {
-            auto const status = std::string_view(line).starts_with(recorded_prefix) ? compare(number, line)
-                                                                                     : execute(number, line);
+            auto const status
+                = std::string_view(line).starts_with(recorded_prefix) ? compare(number, line) : execute(number, line);
             if (status)
                 return *status;
         }
@@ -81,8 +81,8 @@ private:
             return differ(number, "the replay printed " + printed.text + ", which is not JSON");
         if (auto const difference = first_difference(*recorded, *replayed)) {
             auto const field = difference->field.empty() ? std::string("the line") : difference->field;
-            return differ(number, field + " is " + difference->expected + " in the recording, " + difference->actual
-                    + " in the replay");
+            return differ(number,
+                field + " is " + difference->expected + " in the recording, " + difference->actual + " in the replay");
         }
         ++m_matched;
         return std::nullopt;
