@@ -71,7 +71,8 @@ private:
             auto member = next_value();
             if (!member)
                 return std::nullopt;
-            value.members.emplace_back(std::move(*key), std::move(*member));
+            value.keys.push_back(std::move(*key));
+            value.items.push_back(std::move(*member));
         } while (take(','));
         if (!take('}'))
             return std::nullopt;
@@ -238,15 +239,13 @@ std::optional<JsonDifference> difference_under(
                 std::to_string(actual.items.size()) };
         return std::nullopt;
     case JsonValue::Kind::Object:
-        for (std::size_t i = 0; i < expected.members.size() || i < actual.members.size(); ++i) {
-            auto const* want = i < expected.members.size() ? &expected.members[i] : nullptr;
-            auto const* got = i < actual.members.size() ? &actual.members[i] : nullptr;
-            if (!want || !got || want->first != got->first) {
-                auto const key
-                    = [&](auto const* member) { return member ? "\"" + member->first + "\"" : std::string("missing"); };
-                return JsonDifference { joined(path, "key " + std::to_string(i + 1)), key(want), key(got) };
-            }
-            if (auto found = difference_under(joined(path, want->first), want->second, got->second))
+        for (std::size_t i = 0; i < expected.keys.size() || i < actual.keys.size(); ++i) {
+            auto const key = [i](JsonValue const& value) {
+                return i < value.keys.size() ? "\"" + value.keys[i] + "\"" : std::string("missing");
+            };
+            if (i >= expected.keys.size() || i >= actual.keys.size() || expected.keys[i] != actual.keys[i])
+                return JsonDifference { joined(path, "key " + std::to_string(i + 1)), key(expected), key(actual) };
+            if (auto found = difference_under(joined(path, expected.keys[i]), expected.items[i], actual.items[i]))
                 return found;
         }
         return std::nullopt;
@@ -275,9 +274,9 @@ void write(session::JsonWriter& json, JsonValue const& value)
         break;
     case JsonValue::Kind::Object:
         json.begin_object();
-        for (auto const& [key, member] : value.members) {
-            json.key(key);
-            write(json, member);
+        for (std::size_t i = 0; i < value.keys.size(); ++i) {
+            json.key(value.keys[i]);
+            write(json, value.items[i]);
         }
         json.end_object();
         break;

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 // A JSON value as the driver prints it, kept close to its text: a number
@@ -14,8 +13,9 @@ struct JsonValue {
     Kind kind = Kind::Null;
     // A number's text, a string's decoded characters, or true/false.
     std::string text;
+    // An array's items, or an object's member values under `keys`, in order.
     std::vector<JsonValue> items;
-    std::vector<std::pair<std::string, JsonValue>> members;
+    std::vector<std::string> keys;
 
     // One value filling the whole text (spaces around it allowed); none if
     // the text is not JSON.
