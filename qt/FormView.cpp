@@ -169,6 +169,8 @@ void FormView::apply_frame()
         else
             setWindowState(windowState() & ~frame_states);
     }
+    if (m_window.state() == rt::WindowState::Minimized && isVisible() && !(windowState() & Qt::WindowMinimized))
+        showMinimized();
     if (m_window.state() != rt::WindowState::Maximized)
         resize(model_client_size());
 }

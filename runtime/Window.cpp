@@ -141,6 +141,9 @@ void Window::change_state(WindowState state)
     if (!m_visible || state == m_state)
         return;
     m_state = state;
+    // A script can change the state too; the frame on the screen follows.
+    if (m_view)
+        m_view->frame_changed();
     m_program.dispatch(m_resize_event, [&] { on_resize(); });
 }
 

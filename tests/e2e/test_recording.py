@@ -88,9 +88,12 @@ def test_a_session_of_random_moves_and_keys_verifies(start_game, desktop, design
     assert status == 0, told
 
 
-def test_frame_drags_maximize_minimize_and_restore_verify(start_game, desktop, design, build_dir, tmp_path):
-    recording = tmp_path / "game.txt"
-    game = recorded_session(start_game, desktop, design, recording)
+@pytest.fixture(scope="module")
+def frame_recording(module_game_starter, desktop, design, tmp_path_factory):
+    """A session of frame drags, maximize, minimize and restore between
+    moves, ended from outside as a logout does."""
+    recording = tmp_path_factory.mktemp("frame") / "game.txt"
+    game = GameWindow(module_game_starter("--record", recording), desktop, design)
     play_randomly(game, desktop, 4, moves=10, keys=False)
     for width, height in ((800, 600), (300, 200)):
         desktop.resize(game.form1, width, height)
@@ -103,14 +106,18 @@ def test_frame_drags_maximize_minimize_and_restore_verify(start_game, desktop, d
     wait_until(lambda: (c := desktop.client(game.form1)) and c.map_state == "IsViewable", 5)
     game.refresh_client()
     play_randomly(game, desktop, 5, moves=10, keys=False)
-    # Ended from outside, as a logout does: the recording still ends cleanly.
     game.process.process.terminate()
     ended(game)
-    lines = lines_of(recording)
+    return recording
+
+
+def test_frame_drags_maximize_minimize_and_restore_verify(frame_recording, build_dir):
+    lines = lines_of(frame_recording)
     for command in ("resize ", "window Form1 maximize ", "window Form1 minimize", "window Form1 restore"):
         assert any(line.startswith(command) for line in lines), command
+    # SIGTERM ends the game as the close control of the front window does.
     assert lines[-2] in ("close Form1", "close Form2")
-    status, told = verify(build_dir, recording)
+    status, told = verify(build_dir, frame_recording)
     assert status == 0, told
 
 
@@ -172,17 +179,21 @@ def test_a_session_at_screen_scale_one_and_a_half_verifies(start_game, desktop, 
     assert status == 0, told
 
 
-def test_a_replay_in_the_window_ends_where_the_recording_ends(game_over_recording, start_game, desktop, build_dir,
+@pytest.mark.parametrize("recorded", ["game_over_recording", "frame_recording"])
+def test_a_replay_in_the_window_ends_where_the_recording_ends(recorded, request, start_game, desktop, build_dir,
                                                                tmp_path):
+    recording = request.getfixturevalue(recorded)
     replay_recording = tmp_path / "replay.txt"
-    replay = start_game("--replay", game_over_recording, "--record", replay_recording)
+    replay = start_game("--replay", recording, "--record", replay_recording)
     # The player's moves do not reach a game that replays a script.
     form1 = replay.window(desktop, "Form1")
     assert form1
     desktop.pointer_to_client(desktop.client(form1), 100, 100)
     status = replay.wait_exit(60)
     assert status == 0, replay.stderr
-    assert recorded_states(replay_recording)[-2:] == recorded_states(game_over_recording)[-2:]
+    assert recorded_states(replay_recording)[-2:] == recorded_states(recording)[-2:]
+    # Tick for tick: the replay's own recording holds the very same lines.
+    assert lines_of(replay_recording)[1:] == lines_of(recording)[1:]
     status, told = verify(build_dir, replay_recording)
     assert status == 0, told
 
