@@ -262,3 +262,20 @@ TEST_F(EndButton, OtherKeysLeaveItRunning)
 }
 
 }
+
+namespace {
+
+// What a replayed script does to the model, the frame on the screen shows.
+TEST_F(GameWindows, AScriptsMinimizeAndRestoreShowOnTheFrame)
+{
+    game().user_minimize();
+    settle();
+    EXPECT_TRUE(game_view().isMinimized());
+    game().user_restore();
+    settle();
+    EXPECT_FALSE(game_view().isMinimized());
+    EXPECT_EQ(game().state(), rt::WindowState::Normal);
+    EXPECT_EQ(game_view().size(), game_view().model_client_size());
+}
+
+}
