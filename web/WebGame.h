@@ -1,0 +1,34 @@
+#pragma once
+
+#include "BrowserClock.h"
+#include "PageWindowSystem.h"
+#include "Project1.h"
+#include "SessionRecorder.h"
+
+#include <string>
+
+// One game in the page: the program on the browser's clock, its windows as
+// canvases, and the session being recorded. The page creates a new one for
+// each new game.
+class WebGame {
+public:
+    // Creates Form1 and shows it; the page has decoded the pictures already.
+    WebGame();
+    ~WebGame();
+    WebGame(WebGame const&) = delete;
+    WebGame& operator=(WebGame const&) = delete;
+
+    // One animation frame: the ticks due by now, then a repaint of whatever
+    // changed. Returns whether anything was painted.
+    bool frame();
+
+    Project1& project() { return m_project; }
+    // The session so far, as a script for alienball-sim.
+    std::string recording() const { return m_recorder.script(m_project.now()); }
+
+private:
+    PageWindowSystem m_window_system;
+    BrowserClock m_clock;
+    SessionRecorder m_recorder;
+    Project1 m_project;
+};
