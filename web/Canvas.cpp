@@ -135,6 +135,14 @@ EM_JS(void, js_draw_picture, (char const* id, int picture, double x, double y, d
     context.drawImage(image, Math.round(x * ratio), Math.round(y * ratio));
     context.restore();
 });
+EM_JS(void, js_describe, (char const* id, char const* text), {
+    const canvas = document.getElementById(UTF8ToString(id));
+    const description = UTF8ToString(text);
+    if (canvas.getAttribute("aria-label") !== description) {
+        canvas.setAttribute("role", "img");
+        canvas.setAttribute("aria-label", description);
+    }
+});
 // clang-format on
 
 }
@@ -170,6 +178,11 @@ void Canvas::draw_text(rt::Bounds const& box, std::string const& text, rt::Font 
 void Canvas::draw_picture(int picture, rt::Bounds const& at, rt::Bounds const& clip) const
 {
     js_draw_picture(m_element_id.c_str(), picture, at.left, at.top, clip.left, clip.top, clip.width, clip.height);
+}
+
+void Canvas::describe(std::string const& text) const
+{
+    js_describe(m_element_id.c_str(), text.c_str());
 }
 
 void Canvas::define_picture_once(int picture, rt::Picture const& pixels)

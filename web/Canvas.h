@@ -29,6 +29,9 @@ public:
     // picture pixel a square of whole device pixels, clipped to `clip`.
     void draw_picture(int picture, rt::Bounds const& at, rt::Bounds const& clip) const;
 
+    // What the canvas shows, in words, for screen readers.
+    void describe(std::string const& text) const;
+
     // Hands the page a picture to draw under the number `picture`, unless it
     // has it already.
     static void define_picture_once(int picture, rt::Picture const& pixels);

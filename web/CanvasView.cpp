@@ -134,6 +134,21 @@ void CanvasView::paint()
     for (auto const* control : m_window.controls())
         if (control->kind() == rt::ControlKind::PictureBox)
             paint_picture_box(static_cast<rt::PictureBox const&>(*control));
+    m_canvas.describe(description());
+}
+
+// The window's texts in design order, which is how its counters read.
+std::string CanvasView::description() const
+{
+    std::string text;
+    for (auto const* control : m_window.controls()) {
+        if (control->kind() != rt::ControlKind::Label)
+            continue;
+        if (!text.empty())
+            text += ' ';
+        text += static_cast<rt::Label const&>(*control).Caption.value();
+    }
+    return text;
 }
 
 void CanvasView::paint_label(rt::Label const& label) const

@@ -3,6 +3,8 @@
 #include "Canvas.h"
 #include "WindowSystem.h"
 
+#include <string>
+
 namespace rt {
 class Label;
 class PictureBox;
@@ -36,6 +38,7 @@ public:
 private:
     void add_button(rt::Control const& control);
     void paint();
+    std::string description() const;
     void paint_label(rt::Label const& label) const;
     void paint_shape(rt::Shape const& shape) const;
     void paint_picture_box(rt::PictureBox const& box) const;
