@@ -10,7 +10,8 @@ import { join } from "node:path";
 
 import { launch_browser, serve, site_folder } from "./harness.js";
 import {
-    advance, canvas_origin, open_game, play_until_game_over, read_canvas, recording, replay, twips_per_pixel,
+    advance, canvas_origin, open_game, play_until_game_over, press_keypad_digit, read_canvas, recording, replay,
+    twips_per_pixel,
 } from "./session.js";
 
 // The desktop's decoding of assets/alien.jpg (libjpeg-turbo, accurate
@@ -125,16 +126,23 @@ describe("the paddle", () => {
         await page.close();
     });
 
-    for (const [key, code, step] of [["Numpad4", 100, -1], ["Numpad6", 102, 1]]) {
-        test(`keypad ${key.at(-1)} (key code ${code}) steps it half its width`, async () => {
+    const keys = [
+        ["keypad 4 with NumLock on", (page) => press_keypad_digit(page, 4), 100, -1],
+        ["keypad 6 with NumLock on", (page) => press_keypad_digit(page, 6), 102, 1],
+        ["keypad 4 with NumLock off", (page) => page.keyboard.press("Numpad4"), 37, 0],
+        ["keypad 6 with NumLock off", (page) => page.keyboard.press("Numpad6"), 39, 0],
+    ];
+    for (const [name, press, code, step] of keys) {
+        test(`${name} is key code ${code} and moves the paddle ${step} half widths`, async () => {
             const page = await open_game(browser.browser, url);
-            await page.keyboard.press(key);
+            await press(page);
             await advance(page, 0);
             const canvas = await read_canvas(page, "Form1");
-            // From 5040 twips, 1215 wide: its centre moves 607.5 twips.
+            // From 5040 twips, 1215 wide: a step moves its centre 607.5 twips.
             const centre = (5040 + 607.5 + step * 607.5) / twips_per_pixel;
             assert.deepEqual(canvas.at(Math.round(centre), paddle_row), black);
-            assert.deepEqual(canvas.at(Math.round(centre - step * 45), paddle_row), button_face);
+            if (step !== 0)
+                assert.deepEqual(canvas.at(Math.round(centre - step * 45), paddle_row), button_face);
             assert.match(await recording(page), new RegExp(`^keydown ${code} 0$`, "m"));
             await page.close();
         });
@@ -173,14 +181,27 @@ describe("the mouse buttons", () => {
         await page.mouse.up({ button: "left" });
         await advance(page, 8);
         const dump = JSON.parse(replay((await recording(page)) + "dump\n").at(-1));
-        // Eight ticks of 1 ms after the first step at 11 ms.
-        assert.equal(dump.Ball.Left, 5760 - 100 * 9);
+        // The moves came at 0 ms: eight ticks of 1 ms since, each 100 twips.
+        assert.equal(dump.Ball.Left, 5760 - 100 * 8);
         const canvas = await read_canvas(page, "Form1");
         const centre_x = Math.round((dump.Ball.Left + 125) / twips_per_pixel);
         const centre_y = Math.round((dump.Ball.Top + 125) / twips_per_pixel);
         assert.deepEqual(canvas.at(centre_x, centre_y), [0x80, 0x80, 0x80]);
         assert.deepEqual(canvas.at(Math.round((5760 + 125) / twips_per_pixel), Math.round((6000 + 125) / twips_per_pixel)),
             button_face);
+        await page.close();
+    });
+
+    test("while a button is held the moves outside the canvas still arrive, and only then", async () => {
+        const page = await open_game(browser.browser, url);
+        const origin = await canvas_origin(page, "Form1");
+        await page.mouse.move(origin.x + 600, origin.y + 100);
+        await page.mouse.down({ button: "left" });
+        await page.mouse.move(origin.x + 720, origin.y + 100);
+        await page.mouse.up({ button: "left" });
+        await page.mouse.move(origin.x + 730, origin.y + 100);
+        const moves = (await recording(page)).split("\n").filter((line) => line.startsWith("mousemove"));
+        assert.deepEqual(moves, ["mousemove 0 0 9000 1500", "mousemove 1 0 10800 1500"]);
         await page.close();
     });
 
@@ -235,7 +256,7 @@ describe("game over", () => {
             await act(page);
             await page.waitForFunction(() => !document.getElementById("ended").hidden);
             assert.equal(await page.$eval("#ended-message", (element) => element.textContent), "The game has ended.");
-            assert.equal(await page.$("#Form2"), null, "the dialog is gone");
+            assert.equal(await page.$eval("#Form2", (canvas) => canvas.closest("dialog").open), false);
             const script = await recording(page);
             const lines = script.trim().split("\n");
             assert.equal(lines.at(-2), command);

@@ -92,3 +92,13 @@ export async function play_until_game_over(page) {
     }
     await page.mouse.up({ button: "left" });
 }
+
+// A keypad digit with NumLock on, as a keyboard sends it (puppeteer's own
+// keyboard knows the keypad only with NumLock off).
+export async function press_keypad_digit(page, digit) {
+    const cdp = await page.createCDPSession();
+    const key = { key: String(digit), code: `Numpad${digit}`, windowsVirtualKeyCode: 96 + digit, location: 3 };
+    await cdp.send("Input.dispatchKeyEvent", { type: "keyDown", text: String(digit), ...key });
+    await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...key });
+    await cdp.detach();
+}
