@@ -24,6 +24,9 @@ int rgb_of(rt::Color color)
 }
 
 // clang-format off
+// Everything is drawn in device pixels under one identity transform (set at
+// the start of a frame); changing the transform for each shape costs more
+// than all the drawing of a frame.
 EM_JS(void, js_begin_frame, (char const* id, double width, double height), {
     const canvas = document.getElementById(UTF8ToString(id));
     const ratio = window.devicePixelRatio || 1;
@@ -33,63 +36,68 @@ EM_JS(void, js_begin_frame, (char const* id, double width, double height), {
         canvas.width = device_width;
         canvas.height = device_height;
     }
-    canvas.style.width = width + "px";
-    canvas.style.height = height + "px";
+    const context = canvas.getContext("2d");
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    Module.painting = { canvas, context, ratio };
 });
 
-EM_JS(void, js_fill_rect, (char const* id, double x, double y, double w, double h, int rgb), {
-    const context = document.getElementById(UTF8ToString(id)).getContext("2d");
-    const ratio = window.devicePixelRatio || 1;
+EM_JS(void, js_fill_rect, (double x, double y, double w, double h, int rgb), {
+    const { context, ratio } = Module.painting;
     const left = Math.round(x * ratio), top = Math.round(y * ratio);
-    context.setTransform(1, 0, 0, 1, 0, 0);
     context.fillStyle = "#" + rgb.toString(16).padStart(6, "0");
     context.fillRect(left, top, Math.round((x + w) * ratio) - left, Math.round((y + h) * ratio) - top);
 });
 
-EM_JS(void, js_fill_oval, (char const* id, double x, double y, double w, double h, int rgb, bool outlined), {
-    const context = document.getElementById(UTF8ToString(id)).getContext("2d");
-    const ratio = window.devicePixelRatio || 1;
-    context.setTransform(ratio, 0, 0, ratio, 0, 0);
+EM_JS(void, js_fill_oval, (double x, double y, double w, double h, int rgb, bool outlined), {
+    const { context, ratio } = Module.painting;
     const inset = outlined ? 0.5 : 0;
     context.beginPath();
-    context.ellipse(x + w / 2, y + h / 2, Math.max(0, w / 2 - inset), Math.max(0, h / 2 - inset), 0, 0, 2 * Math.PI);
+    context.ellipse((x + w / 2) * ratio, (y + h / 2) * ratio, Math.max(0, w / 2 - inset) * ratio,
+        Math.max(0, h / 2 - inset) * ratio, 0, 0, 2 * Math.PI);
     context.fillStyle = "#" + rgb.toString(16).padStart(6, "0");
     context.fill();
     if (outlined) {
-        context.lineWidth = 1;
+        context.lineWidth = ratio;
         context.strokeStyle = "#000000";
         context.stroke();
     }
 });
 
-EM_JS(void, js_draw_text, (char const* id, double x, double y, double w, double h, char const* text, char const* families, double size), {
-    const context = document.getElementById(UTF8ToString(id)).getContext("2d");
-    const ratio = window.devicePixelRatio || 1;
-    context.setTransform(ratio, 0, 0, ratio, 0, 0);
+EM_JS(void, js_draw_text, (double x, double y, double w, double h, char const* text, char const* families, double size), {
+    const { context, ratio } = Module.painting;
     context.save();
     context.beginPath();
-    context.rect(x, y, w, h);
+    context.rect(x * ratio, y * ratio, w * ratio, h * ratio);
     context.clip();
-    context.font = size + "px " + UTF8ToString(families);
+    context.font = size * ratio + "px " + UTF8ToString(families);
     context.fillStyle = "#000000";
     context.textBaseline = "alphabetic";
     const metrics = context.measureText("Hg");
     const ascent = metrics.fontBoundingBoxAscent;
     const line_height = ascent + metrics.fontBoundingBoxDescent;
     let line = "";
-    let top = y;
+    let top = y * ratio;
     for (const word of UTF8ToString(text).split(" ")) {
         const longer = line === "" ? word : line + " " + word;
-        if (line !== "" && context.measureText(longer).width > w) {
-            context.fillText(line, x, top + ascent);
+        if (line !== "" && context.measureText(longer).width > w * ratio) {
+            context.fillText(line, x * ratio, top + ascent);
             top += line_height;
             line = word;
         } else {
             line = longer;
         }
     }
-    context.fillText(line, x, top + ascent);
+    context.fillText(line, x * ratio, top + ascent);
     context.restore();
+});
+
+EM_JS(void, js_describe, (char const* text), {
+    const canvas = Module.painting.canvas;
+    const description = UTF8ToString(text);
+    if (canvas.getAttribute("aria-label") !== description) {
+        canvas.setAttribute("role", "img");
+        canvas.setAttribute("aria-label", description);
+    }
 });
 
 EM_JS(void, js_define_picture, (int picture, unsigned char const* rgb, int width, int height), {
@@ -100,9 +108,8 @@ EM_JS(void, js_define_picture, (int picture, unsigned char const* rgb, int width
     Module.pictures.set(picture, { pixels: new Uint8Array(pixels), width, height, scaled: new Map() });
 });
 
-EM_JS(void, js_draw_picture, (char const* id, int picture, double x, double y, double cx, double cy, double cw, double ch), {
-    const context = document.getElementById(UTF8ToString(id)).getContext("2d");
-    const ratio = window.devicePixelRatio || 1;
+EM_JS(void, js_draw_picture, (int picture, double x, double y, double w, double h), {
+    const { context, ratio } = Module.painting;
     const source = Module.pictures.get(picture);
     // Whole device pixels a picture pixel: the saucer is never resampled.
     const factor = Math.max(1, Math.floor(ratio + 1e-9));
@@ -125,22 +132,13 @@ EM_JS(void, js_draw_picture, (char const* id, int picture, double x, double y, d
         image.getContext("2d").putImageData(data, 0, 0);
         source.scaled.set(factor, image);
     }
-    context.setTransform(1, 0, 0, 1, 0, 0);
-    context.save();
-    const left = Math.round(cx * ratio), top = Math.round(cy * ratio);
-    context.beginPath();
-    context.rect(left, top, Math.round((cx + cw) * ratio) - left, Math.round((cy + ch) * ratio) - top);
-    context.clip();
-    context.imageSmoothingEnabled = false;
-    context.drawImage(image, Math.round(x * ratio), Math.round(y * ratio));
-    context.restore();
-});
-EM_JS(void, js_describe, (char const* id, char const* text), {
-    const canvas = document.getElementById(UTF8ToString(id));
-    const description = UTF8ToString(text);
-    if (canvas.getAttribute("aria-label") !== description) {
-        canvas.setAttribute("role", "img");
-        canvas.setAttribute("aria-label", description);
+    const left = Math.round(x * ratio), top = Math.round(y * ratio);
+    // The box's edges cut the picture as a source rectangle: no clip path.
+    const width = Math.min(image.width, Math.round((x + w) * ratio) - left);
+    const height = Math.min(image.height, Math.round((y + h) * ratio) - top);
+    if (width > 0 && height > 0) {
+        context.imageSmoothingEnabled = false;
+        context.drawImage(image, 0, 0, width, height, left, top, width, height);
     }
 });
 // clang-format on
@@ -161,28 +159,28 @@ void Canvas::begin_frame() const
 
 void Canvas::fill_rect(rt::Bounds const& box, rt::Color fill) const
 {
-    js_fill_rect(m_element_id.c_str(), box.left, box.top, box.width, box.height, rgb_of(fill));
+    js_fill_rect(box.left, box.top, box.width, box.height, rgb_of(fill));
 }
 
 void Canvas::fill_oval(rt::Bounds const& box, rt::Color fill, bool outlined) const
 {
-    js_fill_oval(m_element_id.c_str(), box.left, box.top, box.width, box.height, rgb_of(fill), outlined);
+    js_fill_oval(box.left, box.top, box.width, box.height, rgb_of(fill), outlined);
 }
 
 void Canvas::draw_text(rt::Bounds const& box, std::string const& text, rt::Font const& font) const
 {
-    js_draw_text(m_element_id.c_str(), box.left, box.top, box.width, box.height, text.c_str(),
+    js_draw_text(box.left, box.top, box.width, box.height, text.c_str(),
         families_of(font.face).c_str(), css_pixels(font.points));
 }
 
-void Canvas::draw_picture(int picture, rt::Bounds const& at, rt::Bounds const& clip) const
+void Canvas::draw_picture(int picture, rt::Bounds const& box) const
 {
-    js_draw_picture(m_element_id.c_str(), picture, at.left, at.top, clip.left, clip.top, clip.width, clip.height);
+    js_draw_picture(picture, box.left, box.top, box.width, box.height);
 }
 
 void Canvas::describe(std::string const& text) const
 {
-    js_describe(m_element_id.c_str(), text.c_str());
+    js_describe(text.c_str());
 }
 
 void Canvas::define_picture_once(int picture, rt::Picture const& pixels)

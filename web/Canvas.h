@@ -16,7 +16,8 @@ public:
     // pixels.
     Canvas(std::string element_id, double css_width, double css_height);
 
-    // Sizes the backing store for the present devicePixelRatio.
+    // Sizes the backing store for the present devicePixelRatio; the calls
+    // below draw on this canvas until another begins a frame.
     void begin_frame() const;
     // A rectangle, box in CSS pixels.
     void fill_rect(rt::Bounds const& box, rt::Color fill) const;
@@ -25,9 +26,10 @@ public:
     // Left-aligned black text from the top of `box`, wrapped at words and
     // clipped to the box.
     void draw_text(rt::Bounds const& box, std::string const& text, rt::Font const& font) const;
-    // A picture given to define_picture, its top-left corner at `at`, each
-    // picture pixel a square of whole device pixels, clipped to `clip`.
-    void draw_picture(int picture, rt::Bounds const& at, rt::Bounds const& clip) const;
+    // A picture given to define_picture_once, from the top-left corner of
+    // `box` and cut at its other edges, each picture pixel a square of whole
+    // device pixels.
+    void draw_picture(int picture, rt::Bounds const& box) const;
 
     // What the canvas shows, in words, for screen readers.
     void describe(std::string const& text) const;

@@ -183,6 +183,6 @@ void CanvasView::paint_picture_box(rt::PictureBox const& box) const
         // The page keeps one copy of each picture, named by its address.
         auto const id = static_cast<int>(reinterpret_cast<std::uintptr_t>(picture));
         Canvas::define_picture_once(id, *picture);
-        m_canvas.draw_picture(id, inside, inside);
+        m_canvas.draw_picture(id, inside);
     }
 }

@@ -59,6 +59,15 @@ class Page {
         // A hidden page gets no animation frames; its backlog is delivered as
         // soon as it shows again, by the game's own rule for a late wake-up.
         document.addEventListener("visibilitychange", () => this.frame());
+        Page.warm_up_fonts();
+    }
+
+    // Finding the labels' font is the first text's slowest step; done while
+    // the module downloads, the first frame does not wait for it.
+    static warm_up_fonts() {
+        const context = document.createElement("canvas").getContext("2d");
+        context.font = "24px \"Liberation Sans\", Arimo, Arial, \"DejaVu Sans\", sans-serif";
+        context.measureText("GAME OVER 0123456789 Lives :");
     }
 
     // The browser decodes the picture the game carries, before the game
