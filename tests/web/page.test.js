@@ -283,6 +283,8 @@ describe("recording", () => {
             if (step % 10 === 3)
                 await page.keyboard.press(step % 20 === 3 ? "Numpad4" : "Numpad6");
         }
+        if (process.env.ALIENBALL_SCREENSHOTS)
+            await page.screenshot({ path: join(process.env.ALIENBALL_SCREENSHOTS, "web.png") });
         // A page that was hidden gets its backlog in one late frame: the
         // program's rule turns it into one leap.
         await page.evaluate(() => {
