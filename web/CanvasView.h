@@ -31,6 +31,8 @@ public:
     void frame_changed() override { }
     void control_changed(rt::Control const& control) override;
 
+    // The whole window is to be painted again at the next frame.
+    void repaint() { m_changed = true; }
     // Repaints the window if anything changed since the last frame. Returns
     // whether it painted.
     bool paint_if_changed();

@@ -28,6 +28,12 @@ void PageWindowSystem::program_ended(rt::Program& program)
     js_program_ended(program.state() == rt::ProgramState::Failed, program.error_message().c_str());
 }
 
+void PageWindowSystem::repaint_all()
+{
+    for (auto* view : m_views)
+        view->repaint();
+}
+
 bool PageWindowSystem::paint_changed_windows()
 {
     bool painted = false;

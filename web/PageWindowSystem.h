@@ -13,6 +13,9 @@ public:
     std::unique_ptr<rt::WindowView> create_view(rt::Window& window) override;
     void program_ended(rt::Program& program) override;
 
+    // Every window is painted again at the next frame (the screen's scale
+    // changed).
+    void repaint_all();
     // Paints every window that changed; returns whether any did.
     bool paint_changed_windows();
 

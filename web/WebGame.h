@@ -22,6 +22,9 @@ public:
     // changed. Returns whether anything was painted.
     bool frame();
 
+    // The screen's scale changed: every window is painted again.
+    void repaint() { m_window_system.repaint_all(); }
+
     Project1& project() { return m_project; }
     // The session so far, as a script for alienball-sim.
     std::string recording() const { return m_recorder.script(m_project.now()); }

@@ -53,6 +53,11 @@ EMSCRIPTEN_KEEPALIVE bool game_frame(WebGame* game)
 }
 
 // The session as a script for alienball-sim; the page frees it.
+EMSCRIPTEN_KEEPALIVE void game_repaint(WebGame* game)
+{
+    game->repaint();
+}
+
 EMSCRIPTEN_KEEPALIVE char* game_recording(WebGame* game)
 {
     return strdup(game->recording().c_str());

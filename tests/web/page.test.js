@@ -95,6 +95,18 @@ describe("the formation", () => {
             });
     }
 
+    test("a zoom to another devicePixelRatio paints the window again at the new one", async () => {
+        const page = await open_game(browser.browser, url, 1);
+        await page.setViewport({ width: 760, height: 620, deviceScaleFactor: 2 });
+        await page.waitForFunction(() => window.devicePixelRatio === 2);
+        await advance(page, 0);
+        const canvas = await read_canvas(page, "Form1");
+        assert.deepEqual([canvas.width, canvas.height], [1318, 978]);
+        // Alien 0's outer shadow at twice the coordinates.
+        assert.deepEqual(canvas.at(2 * 24 + 10, 2 * 24), [0x80, 0x80, 0x80]);
+        await page.close();
+    });
+
     test("the formation marches right a step every 200 ms", async () => {
         const page = await open_game(browser.browser, url);
         await advance(page, 199);

@@ -113,8 +113,15 @@ class Page {
     }
 
     frame() {
-        if (this.game)
-            this.module._game_frame(this.game);
+        if (!this.game)
+            return;
+        // A zoom or a move to another screen changes the device pixel
+        // ratio; the windows are painted again at the new one.
+        if (window.devicePixelRatio !== this.painted_ratio) {
+            this.painted_ratio = window.devicePixelRatio;
+            this.module._game_repaint(this.game);
+        }
+        this.module._game_frame(this.game);
     }
 
     recording() {
