@@ -4,20 +4,6 @@
 
 namespace {
 
-// The design's face is not in browsers; Liberation Sans has its metrics.
-std::string families_of(std::string const& face)
-{
-    if (face != "MS Sans Serif")
-        return "\"" + face + "\", sans-serif";
-    return "\"Liberation Sans\", Arimo, Arial, \"DejaVu Sans\", sans-serif";
-}
-
-// A point is 1/72 inch and a CSS pixel 1/96.
-double css_pixels(float points)
-{
-    return points * 96.0 / 72.0;
-}
-
 int rgb_of(rt::Color color)
 {
     return color.red << 16 | color.green << 8 | color.blue;
@@ -170,7 +156,7 @@ void Canvas::fill_oval(rt::Bounds const& box, rt::Color fill, bool outlined) con
 void Canvas::draw_text(rt::Bounds const& box, std::string const& text, rt::Font const& font) const
 {
     js_draw_text(box.left, box.top, box.width, box.height, text.c_str(),
-        families_of(font.face).c_str(), css_pixels(font.points));
+        css_families(font.face).c_str(), css_pixels(font.points));
 }
 
 void Canvas::draw_picture(int picture, rt::Bounds const& box) const
@@ -181,6 +167,20 @@ void Canvas::draw_picture(int picture, rt::Bounds const& box) const
 void Canvas::describe(std::string const& text) const
 {
     js_describe(text.c_str());
+}
+
+// The design's face is not in browsers; Liberation Sans has its metrics.
+std::string Canvas::css_families(std::string const& face)
+{
+    if (face != "MS Sans Serif")
+        return "\"" + face + "\", sans-serif";
+    return "\"Liberation Sans\", Arimo, Arial, \"DejaVu Sans\", sans-serif";
+}
+
+// A point is 1/72 inch and a CSS pixel 1/96.
+double Canvas::css_pixels(float points)
+{
+    return points * 96.0 / 72.0;
 }
 
 void Canvas::define_picture_once(int picture, rt::Picture const& pixels)

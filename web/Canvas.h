@@ -34,6 +34,10 @@ public:
     // What the canvas shows, in words, for screen readers.
     void describe(std::string const& text) const;
 
+    // The CSS font families and size that stand for a font of the design.
+    static std::string css_families(std::string const& face);
+    static double css_pixels(float points);
+
     // Hands the page a picture to draw under the number `picture`, unless it
     // has it already.
     static void define_picture_once(int picture, rt::Picture const& pixels);

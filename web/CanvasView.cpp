@@ -54,8 +54,11 @@ double client_pixels(float outer, float frame)
 EM_JS(void, js_window_created, (rt::Window* handle, char const* name, char const* caption, double width, double height), {
     Module.page.window_created(handle, UTF8ToString(name), UTF8ToString(caption), width, height);
 });
-EM_JS(void, js_button_created, (rt::Window* window, rt::CommandButton const* handle, char const* caption, double x, double y, double w, double h, char const* families, double size), {
-    Module.page.button_created(window, handle, UTF8ToString(caption), x, y, w, h, UTF8ToString(families), size);
+EM_JS(void, js_button_created, (rt::Window* window, rt::CommandButton const* handle, char const* name, char const* caption, double x, double y, double w, double h, char const* families, double size), {
+    Module.page.button_created(window, handle, UTF8ToString(name), UTF8ToString(caption), x, y, w, h, UTF8ToString(families), size);
+});
+EM_JS(void, js_button_caption, (rt::CommandButton const* handle, char const* caption), {
+    Module.page.button_caption(handle, UTF8ToString(caption));
 });
 EM_JS(void, js_window_shown, (rt::Window* handle), { Module.page.window_shown(handle); });
 EM_JS(void, js_window_hidden, (rt::Window* handle), { Module.page.window_hidden(handle); });
@@ -87,8 +90,8 @@ void CanvasView::add_button(rt::Control const& control)
     auto const& button = static_cast<rt::CommandButton const&>(control);
     auto const box = pixels(button.bounds());
     auto const& font = m_window.design().font;
-    js_button_created(&m_window, &button, button.Caption.value().c_str(), box.left, box.top, box.width,
-        box.height, "\"Liberation Sans\", Arimo, Arial, \"DejaVu Sans\", sans-serif", font.points * 96.0 / 72.0);
+    js_button_created(&m_window, &button, button.name().c_str(), button.Caption.value().c_str(), box.left, box.top, box.width,
+        box.height, Canvas::css_families(font.face).c_str(), Canvas::css_pixels(font.points));
 }
 
 void CanvasView::show()
@@ -103,8 +106,13 @@ void CanvasView::hide()
     js_window_hidden(&m_window);
 }
 
-void CanvasView::control_changed(rt::Control const&)
+void CanvasView::control_changed(rt::Control const& control)
 {
+    if (control.kind() == rt::ControlKind::CommandButton) {
+        auto const& button = static_cast<rt::CommandButton const&>(control);
+        js_button_caption(&button, button.Caption.value().c_str());
+        return;
+    }
     m_changed = true;
 }
 

@@ -258,7 +258,7 @@ describe("game over", () => {
     const endings = [
         ["Enter", (page) => page.keyboard.press("Enter"), "click EXIT"],
         ["Space", (page) => page.keyboard.press("Space"), "click EXIT"],
-        ["a click", (page) => page.click("#Form2-END"), "click EXIT"],
+        ["a click", (page) => page.click("#Form2-EXIT"), "click EXIT"],
         ["Escape", (page) => page.keyboard.press("Escape"), "close Form2"],
     ];
     for (const [name, act, command] of endings) {

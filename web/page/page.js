@@ -52,6 +52,7 @@ class Page {
         // The game's windows by handle, and the shown ones, the front one last.
         this.windows = new Map();
         this.shown = [];
+        this.buttons = new Map();
         this.first_frame = false;
         document.getElementById("new-game").addEventListener("click", () => this.new_game());
         document.getElementById("save-recording").addEventListener("click", (event) => this.save_recording(event));
@@ -167,11 +168,11 @@ class Page {
         }
     }
 
-    button_created(window_handle, handle, caption, x, y, width, height, families, size) {
+    button_created(window_handle, handle, name, caption, x, y, width, height, families, size) {
         const win = this.windows.get(window_handle);
         const button = document.createElement("button");
         button.type = "button";
-        button.id = win.name + "-" + caption;
+        button.id = win.name + "-" + name;
         button.textContent = caption;
         Object.assign(button.style, { left: x + "px", top: y + "px", width: width + "px", height: height + "px",
             font: size + "px " + families });
@@ -179,6 +180,11 @@ class Page {
         button.addEventListener("click", () => this.module._button_click(handle));
         win.frame.append(button);
         win.default_button = button;
+        this.buttons.set(handle, button);
+    }
+
+    button_caption(handle, caption) {
+        this.buttons.get(handle).textContent = caption;
     }
 
     window_shown(handle) {
@@ -208,6 +214,9 @@ class Page {
 
     window_destroyed(handle) {
         const win = this.windows.get(handle);
+        for (const [button_handle, button] of this.buttons)
+            if (win.frame.contains(button))
+                this.buttons.delete(button_handle);
         win.visible = false;
         win.frame.remove();
         this.windows.delete(handle);
