@@ -14,10 +14,24 @@ public:
     void advance(std::int64_t milliseconds);
     void mouse_move(int button, float x);
     std::int64_t ticks() const { return m_ticks; }
+
+    // The state, for the test that the floor ends a run where the game does.
+    enum TimerIndex { AliensRight, AliensLeft, Down, Up, Right, Left, TimerCount };
     float ball_left() const { return m_ball_left; }
+    float ball_top() const { return m_ball_top; }
+    float padle_left() const { return m_padle_left; }
+    float alien_left(std::size_t index) const { return m_alien_left.at(index); }
+    float alien_top(std::size_t index) const { return m_alien_top.at(index); }
+    bool alien_visible(std::size_t index) const { return m_alien_visible.at(index); }
+    bool timer_enabled(TimerIndex timer) const { return m_timers.at(timer).enabled; }
+    std::int32_t timer_interval(TimerIndex timer) const { return m_timers.at(timer).interval; }
+    std::string const& kill() const { return m_kill; }
+    std::string const& wave() const { return m_wave; }
+    std::string const& the_dead() const { return m_dead; }
+    std::string const& lives() const { return m_lives; }
+    bool game_window_visible() const { return m_game_window_visible; }
 
 private:
-    enum TimerIndex { AliensRight, AliensLeft, Down, Up, Right, Left, TimerCount };
     struct Timer {
         bool enabled = false;
         std::int32_t interval = 0;

@@ -1,5 +1,6 @@
 #include "BareGame.h"
 #include "Form1.h"
+#include "ScriptedHour.h"
 #include "Simulator.h"
 
 #include <benchmark/benchmark.h>
@@ -7,22 +8,6 @@
 #include <sstream>
 
 namespace {
-
-// The scripted hour: the player sweeps the mouse across the window every
-// 50 ms, with the left button now and then and the right button as often, so
-// the ball's speed wanders while it plays.
-struct PlayerMove {
-    int button;
-    float x;
-};
-
-PlayerMove player_move(int step)
-{
-    int const button = step % 97 == 0 ? 1 : step % 89 == 0 ? 2 : 0;
-    return { button, static_cast<float>((step * 137) % 9885) };
-}
-
-constexpr int hour_in_steps = 3600 * 1000 / 50;
 
 void execute(Simulator& simulator, std::string const& line)
 {
@@ -72,14 +57,8 @@ BENCHMARK(mouse_move);
 void hour_of_play(benchmark::State& state)
 {
     std::string script;
-    for (int step = 0; step < hour_in_steps; ++step) {
-        auto const move = player_move(step);
-        script += "advance 50\nmousemove ";
-        script += std::to_string(move.button);
-        script += " 0 ";
-        script += std::to_string(move.x);
-        script += " 3000\n";
-    }
+    for (int step = 0; step < scripted_hour::steps; ++step)
+        script += scripted_hour::driver_lines(step);
     for (auto _ : state) {
         Simulator simulator;
         std::istringstream in(script);
@@ -94,9 +73,9 @@ void hour_of_play_bare_loop(benchmark::State& state)
 {
     for (auto _ : state) {
         BareGame game;
-        for (int step = 0; step < hour_in_steps; ++step) {
-            game.advance(50);
-            auto const move = player_move(step);
+        for (int step = 0; step < scripted_hour::steps; ++step) {
+            game.advance(scripted_hour::step_milliseconds);
+            auto const move = scripted_hour::player_move(step);
             game.mouse_move(move.button, move.x);
         }
         benchmark::DoNotOptimize(game.ball_left());

@@ -1,5 +1,6 @@
-"""Runs the game and the floor window on the display in $DISPLAY and prints
-their figures beside the targets. Started by bench/measure, inside Xvfb."""
+"""Runs the game and the floor window on a virtual X display (Xvfb, no window
+manager) and prints their figures beside the targets. Started by
+bench/measure."""
 
 import argparse
 import os
@@ -8,10 +9,13 @@ import signal
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
+
+from xsession import XSession  # noqa: E402
+
 RULES = "alienball.timers=true;alienball.frames=true"
 # Records the moment just before exec on the clock the logs use.
 STAMP = ("import os,sys,time;"
@@ -33,10 +37,10 @@ def now_us():
 class Run:
     """One program started under /usr/bin/time with its stderr in a file."""
 
-    def __init__(self, program, workdir, name):
-        self.log_path = os.path.join(workdir, name + ".log")
-        self.time_path = os.path.join(workdir, name + ".time")
-        env = dict(os.environ, QT_LOGGING_RULES=RULES, XDG_RUNTIME_DIR=workdir)
+    def __init__(self, program, session, name):
+        self.log_path = session.path(name + ".log")
+        self.time_path = session.path(name + ".time")
+        env = dict(session.env, QT_LOGGING_RULES=RULES)
         self.log = open(self.log_path, "w")
         self.process = subprocess.Popen(
             ["/usr/bin/time", "-v", "-o", self.time_path, sys.executable, "-c", STAMP, program],
@@ -90,10 +94,10 @@ class Run:
         return int(rss[1]) / 1024 if rss else float("nan")
 
 
-def start_up(program, workdir, runs, exits_by_itself):
+def start_up(program, session, runs, exits_by_itself):
     firsts, peaks = [], []
     for index in range(runs):
-        run = Run(program, workdir, f"start{index}")
+        run = Run(program, session, f"start{index}")
         firsts.append(run.wait_for_frame())
         time.sleep(0.05)
         peaks.append(run.finish(terminate=not exits_by_itself))
@@ -144,21 +148,21 @@ def phase(run, seconds):
     return {"start": start, "end": end, "cpu": 100 * (cpu1 - cpu0) / ((end - start) / 1e6), "wakes": wakes1 - wakes0}
 
 
-def xdotool(*arguments):
-    subprocess.run(["xdotool", *arguments], check=True)
+def xdotool(session, *arguments):
+    subprocess.run(["xdotool", *arguments], env=session.env, check=True)
 
 
-def play(program, workdir, seconds):
-    run = Run(program, workdir, "play")
+def play(program, session, seconds):
+    run = Run(program, session, "play")
     run.wait_for_frame()
     time.sleep(0.5)
     steady = phase(run, seconds)
     # Two moves with the left button held take the ball from 11 ms to 1 ms.
-    xdotool("mousemove", "30", "200")
-    xdotool("mousedown", "1")
-    xdotool("mousemove", "35", "200")
-    xdotool("mousemove", "40", "200")
-    xdotool("mouseup", "1")
+    xdotool(session, "mousemove", "30", "200")
+    xdotool(session, "mousedown", "1")
+    xdotool(session, "mousemove", "35", "200")
+    xdotool(session, "mousemove", "40", "200")
+    xdotool(session, "mouseup", "1")
     time.sleep(0.3)
     fast = phase(run, seconds)
     # The paddle at the far left misses the ball, and each move counts the
@@ -169,7 +173,7 @@ def play(program, workdir, seconds):
     for step in range(1000):
         if time.monotonic() > deadline:
             break
-        xdotool("mousemove", str(40 + step % 2), "200")
+        xdotool(session, "mousemove", str(40 + step % 2), "200")
         time.sleep(0.25)
         if not frames_between(run.lines(), now_us() - 200_000, now_us()):
             time.sleep(0.3)
@@ -199,11 +203,10 @@ def main():
         if not os.access(program, os.X_OK):
             sys.exit(f"measure: {program} is not built")
 
-    with tempfile.TemporaryDirectory(prefix="alienball-measure-") as workdir:
-        os.chmod(workdir, 0o700)
-        floor_first, floor_rss, _ = start_up(args.floor, workdir, args.runs, exits_by_itself=True)
-        game_first, game_rss, firsts = start_up(args.game, workdir, args.runs, exits_by_itself=False)
-        lines, steady, fast, still, play_rss = play(args.game, workdir, args.seconds)
+    with XSession(screen="1280x1024x24") as session:
+        floor_first, floor_rss, _ = start_up(args.floor, session, args.runs, exits_by_itself=True)
+        game_first, game_rss, firsts = start_up(args.game, session, args.runs, exits_by_itself=False)
+        lines, steady, fast, still, play_rss = play(args.game, session, args.seconds)
 
     rows = []
     def row(what, figure, floor, target, ok):

@@ -3,13 +3,8 @@
 WebGame::WebGame()
     : m_project(m_window_system, m_clock)
 {
-    m_project.observe(m_recorder);
     m_project.start();
-}
-
-WebGame::~WebGame()
-{
-    m_project.stop_observing(m_recorder);
+    m_recorder.emplace(m_project, m_recording, "alienball, a session played in the browser");
 }
 
 bool WebGame::frame()

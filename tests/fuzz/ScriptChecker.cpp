@@ -2,6 +2,7 @@
 
 #include "Form1.h"
 #include "Simulator.h"
+#include "Words.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,26 +12,9 @@
 
 namespace script_checker {
 
+using session::words_of;
+
 namespace {
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-// The words of a line as the driver reads them: split at spaces and tabs
-// only, after a trailing carriage return is dropped.
-std::vector<std::string_view> words_of(std::string_view line)
-{
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    std::vector<std::string_view> words;
-    auto at = line.begin();
-    while (at != line.end()) {
-        auto const start = std::find_if_not(at, line.end(), is_blank);
-        at = std::find_if(start, line.end(), is_blank);
-        if (start != at)
-            words.emplace_back(start, at);
-    }
-    return words;
-}
 
 std::vector<std::string_view> lines_of(std::string_view script)
 {
@@ -107,6 +91,17 @@ std::optional<std::string> broken_invariant(Form1 const& game)
     for (auto const* label : { &game.Kill, &game.wave, &game.TheDead, &game.Lives })
         if (!is_counter_text(label->Caption))
             return label->name() + ".Caption \"" + label->Caption.value() + "\" is not a whole number";
+
+    // Every alien destroyed counts once in Kill and in TheDead, and a wave
+    // begins when TheDead is put back from 28 to 0.
+    auto const kill = rt::number(game.Kill.Caption);
+    auto const dead = rt::number(game.TheDead.Caption);
+    auto const wave = rt::number(game.wave.Caption);
+    if (dead < 0 || dead > 28)
+        return "TheDead is " + game.TheDead.Caption.value();
+    if (kill != 28 * (wave - 1) + dead)
+        return "Kill " + game.Kill.Caption.value() + " in wave " + game.wave.Caption.value() + " with TheDead "
+            + game.TheDead.Caption.value();
 
     auto const finite = [](rt::SceneObject const& object) {
         return std::isfinite(object.Left.value()) && std::isfinite(object.Top.value());

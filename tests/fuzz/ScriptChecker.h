@@ -9,7 +9,8 @@ class Form1;
 
 // Runs scripts of the headless driver against a fresh game and checks that
 // the game never reaches a state a player's moves cannot explain. Shared by
-// the fuzz target, the replay of its corpus and the soak benchmark.
+// the fuzz target, the replay of its corpus, the game's long-run tests and
+// the soak. broken_invariant is the one list of the game's invariants.
 namespace script_checker {
 
 // Bounds that keep one script short: a fuzzed script may ask for years of

@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "fuzz/ScriptChecker.h"
 
 #include <cmath>
 #include <string>
@@ -22,31 +23,21 @@ protected:
 
     int number(std::string const& caption) { return std::stoi(caption); }
 
-    // What must hold between any two events of a game the player never
-    // loses a ball in; empty when all holds.
+    // What must hold between any two events of any game, and besides, of a
+    // game the player never loses a ball in; empty when all holds.
     std::string broken_invariant()
     {
         auto& g = game();
-        if (enabled(g.tmrLeft) == enabled(g.tmrRight))
-            return "tmrLeft and tmrRight";
-        if (enabled(g.tmrUp) == enabled(g.tmrDown))
-            return "tmrUp and tmrDown";
-        if (enabled(g.AliensLeft) == enabled(g.AliensRight))
-            return "AliensLeft and AliensRight";
-        auto const speed = interval(g.tmrLeft);
-        if (interval(g.tmrRight) != speed || interval(g.tmrUp) != speed || interval(g.tmrDown) != speed)
-            return "the four ball intervals differ";
+        if (auto broken = script_checker::broken_invariant(g))
+            return *broken;
         if (std::fmod(g.Ball.Left.value() - 5760.0, 100.0) != 0)
             return "Ball.Left off its lattice: " + twips(g.Ball.Left.value());
         if (std::fmod(g.Ball.Top.value(), 100.0) != 0)
             return "Ball.Top off its lattice: " + twips(g.Ball.Top.value());
-        auto const wave_number = number(wave());
-        auto const dead = number(the_dead());
-        if (dead < 0 || dead > 27)
+        // A mouse move has just run the wave-complete test.
+        if (number(the_dead()) > 27)
             return "TheDead " + the_dead() + " after a mouse move";
-        if (number(kill()) != 28 * (wave_number - 1) + dead)
-            return "Kill " + kill() + " in wave " + wave() + " with TheDead " + the_dead();
-        if (number(lives()) != 5 + wave_number - 1)
+        if (number(lives()) != 5 + number(wave()) - 1)
             return "Lives " + lives() + " in wave " + wave();
         return {};
     }

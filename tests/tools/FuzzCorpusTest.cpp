@@ -95,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(FuzzCorpus, BrokenInvariant,
         BrokenState { "set Kill.Caption  7", "Kill.Caption" },
         BrokenState { "set wave.Caption 1e3", "wave.Caption" },
         BrokenState { "set TheDead.Caption +3", "TheDead.Caption" },
-        BrokenState { "set Lives.Caption -", "Lives.Caption" }));
+        BrokenState { "set Lives.Caption -", "Lives.Caption" },
+        BrokenState { "set TheDead.Caption 29\nset Kill.Caption 29", "TheDead is 29" },
+        BrokenState { "set Kill.Caption 3", "Kill 3 in wave 1 with TheDead 0" },
+        BrokenState { "set wave.Caption 2", "Kill 0 in wave 2 with TheDead 0" }));
 
 // A set or tick line anywhere, as the driver splits words, makes a fixture
 // script, which is checked only for crashes; a fixture that breaks a rule is

@@ -10,8 +10,8 @@ import { join } from "node:path";
 
 import { launch_browser, serve, site_folder } from "./harness.js";
 import {
-    advance, canvas_origin, open_game, play_until_game_over, press_keypad_digit, read_canvas, recording, replay,
-    twips_per_pixel,
+    advance, canvas_origin, open_game, play_until_game_over, press_keypad_digit, read_canvas, recorded_states,
+    recording, replay, twips_per_pixel, verify,
 } from "./session.js";
 
 // The desktop's decoding of assets/alien.jpg (libjpeg-turbo, accurate
@@ -134,7 +134,11 @@ describe("the paddle", () => {
         const canvas = await read_canvas(page, "Form1");
         assert.deepEqual(canvas.at(200, paddle_row), black);
         assert.deepEqual(canvas.at(Math.round((5040 + 607) / twips_per_pixel), paddle_row), button_face);
-        assert.match(await recording(page), /^mousemove 0 0 3007.5 4503.75$/m);
+        await advance(page, 1100);
+        const script = await recording(page);
+        assert.match(script, /^mousemove 0 0 3007.5 4503.75$/m);
+        // floor(3007.5) less half the paddle's 1215 twips.
+        assert.equal(recorded_states(script).at(-1).Padle.Left, 2399.5);
         await page.close();
     });
 
@@ -155,7 +159,10 @@ describe("the paddle", () => {
             assert.deepEqual(canvas.at(Math.round(centre), paddle_row), black);
             if (step !== 0)
                 assert.deepEqual(canvas.at(Math.round(centre - step * 45), paddle_row), button_face);
-            assert.match(await recording(page), new RegExp(`^keydown ${code} 0$`, "m"));
+            await advance(page, 1100);
+            const script = await recording(page);
+            assert.match(script, new RegExp(`^keydown ${code} 0$`, "m"));
+            assert.equal(recorded_states(script).at(-1).Padle.Left, 5040 + step * 607.5);
             await page.close();
         });
     }
@@ -173,12 +180,13 @@ describe("the mouse buttons", () => {
             await page.mouse.move(origin.x + 102, origin.y + 100);
             if (button)
                 await page.mouse.up({ button });
-            await advance(page, 5);
+            await advance(page, 1100);
             const script = await recording(page);
             assert.equal((script.match(new RegExp(`^mousemove ${state} `, "gm")) ?? []).length, button ? 2 : 3);
-            const dump = JSON.parse(replay(script + "dump\n").at(-1));
+            const state_now = recorded_states(script).at(-1);
             for (const timer of ["tmrLeft", "tmrRight", "tmrUp", "tmrDown"])
-                assert.equal(dump.Timers[timer].Interval, interval, timer);
+                assert.equal(state_now.Timers[timer].Interval, interval, timer);
+            assert.equal(verify(script).status, 0);
             await page.close();
         });
     }
@@ -192,15 +200,18 @@ describe("the mouse buttons", () => {
         await page.mouse.move(origin.x + 602, origin.y + 100);
         await page.mouse.up({ button: "left" });
         await advance(page, 8);
-        const dump = JSON.parse(replay((await recording(page)) + "dump\n").at(-1));
-        // The moves came at 0 ms: eight ticks of 1 ms since, each 100 twips.
-        assert.equal(dump.Ball.Left, 5760 - 100 * 8);
+        // The moves came at 0 ms: eight ticks of 1 ms since, each 100 twips
+        // left and down.
         const canvas = await read_canvas(page, "Form1");
-        const centre_x = Math.round((dump.Ball.Left + 125) / twips_per_pixel);
-        const centre_y = Math.round((dump.Ball.Top + 125) / twips_per_pixel);
+        const centre_x = Math.round((5760 - 800 + 125) / twips_per_pixel);
+        const centre_y = Math.round((6000 + 800 + 125) / twips_per_pixel);
         assert.deepEqual(canvas.at(centre_x, centre_y), [0x80, 0x80, 0x80]);
         assert.deepEqual(canvas.at(Math.round((5760 + 125) / twips_per_pixel), Math.round((6000 + 125) / twips_per_pixel)),
             button_face);
+        await advance(page, 1092);
+        const script = await recording(page);
+        assert.equal(recorded_states(script).at(-1).Timers.tmrLeft.Interval, 1);
+        assert.equal(verify(script).status, 0);
         await page.close();
     });
 
@@ -212,6 +223,7 @@ describe("the mouse buttons", () => {
         await page.mouse.move(origin.x + 720, origin.y + 100);
         await page.mouse.up({ button: "left" });
         await page.mouse.move(origin.x + 730, origin.y + 100);
+        await advance(page, 1100);
         const moves = (await recording(page)).split("\n").filter((line) => line.startsWith("mousemove"));
         assert.deepEqual(moves, ["mousemove 0 0 9000 1500", "mousemove 1 0 10800 1500"]);
         await page.close();
@@ -249,9 +261,13 @@ describe("game over", () => {
         const [kills, wave] = state.game_text.split(" ");
         assert.equal(state.text, `${wave} ${kills} Wave Kills GAME OVER`);
         assert.notEqual(counters, state.game_text);
-        const dump = JSON.parse(replay((await recording(page)) + "dump\n").at(-1));
-        assert.deepEqual(dump.Form2, { Visible: -1, Kills: kills, Label4: wave });
-        assert.equal(dump.Captions.Lives, "-1");
+        // The game goes on behind the dialog; the dialog keeps its numbers.
+        await advance(page, 1100);
+        const script = await recording(page);
+        const state_now = recorded_states(script).at(-1);
+        assert.deepEqual(state_now.Form2, { Visible: -1, Kills: kills, Label4: wave });
+        assert.ok(Number(state_now.Captions.Lives) < 0);
+        assert.equal(verify(script).status, 0);
         await page.close();
     });
 
@@ -273,7 +289,8 @@ describe("game over", () => {
             const lines = script.trim().split("\n");
             assert.equal(lines.at(-2), command);
             assert.match(lines.at(-1), /^#= \{"end":"end","t":\d+\}$/);
-            assert.deepEqual(replay(script), [lines.at(-1).slice(3)]);
+            const verified = verify(script);
+            assert.equal(verified.status, 0, verified.output);
             await page.click("#new-game");
             await page.waitForFunction(() => document.title === "Form1");
             assert.equal(await page.$eval("#ended", (element) => element.hidden), true);
@@ -316,9 +333,15 @@ describe("recording", () => {
         const script = readFileSync(join(downloads, files[0]), "utf8");
         rmSync(downloads, { recursive: true, force: true });
         assert.match(script, /^jump \d+$/m);
-        const expected = script.split("\n").filter((line) => line.startsWith("#= ")).map((line) => line.slice(3));
-        assert.equal(expected.length, 1);
-        assert.deepEqual(replay(script), expected);
+        // A dump at least once a second of the session, then the end.
+        const states = recorded_states(script);
+        assert.ok(states.length >= 6, `${states.length} states`);
+        assert.equal(states.at(-1).end, "end");
+        const { status, output } = verify(script);
+        assert.equal(status, 0, output);
+        // Replayed, the driver prints what the page recorded, line for line.
+        assert.equal(replay(script.split("\n").filter((line) => !line.startsWith("#= ")).join("\n")).length,
+            states.length);
         await page.close();
     });
 });

@@ -1,7 +1,10 @@
 // A page of the game under test: the browser's clock held still and moved
 // only by the test, so every tick is where the test puts it, and the
 // canvases read back as pixels.
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawnSync } from "node:child_process";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 
 export const twips_per_pixel = 15;
 // One animation frame; a test moves the clock in steps no longer than the
@@ -60,13 +63,32 @@ export async function canvas_origin(page, id) {
     }, id);
 }
 
+const driver = process.env.ALIENBALL_SIM ?? new URL("../../build/alienball-sim", import.meta.url).pathname;
+
+// The session recorded so far. The recorder hands over whole pieces, each
+// ending with a dump of the state the game had then (at least one a second
+// of program time, and one before anything that may end the program).
 export async function recording(page) {
     return page.evaluate(() => Module.page.recording());
 }
 
+// The states the game itself recorded: the JSON after each `#= `.
+export function recorded_states(script) {
+    return script.split("\n").filter((line) => line.startsWith("#= ")).map((line) => JSON.parse(line.slice(3)));
+}
+
+// `alienball-sim --verify` on a recording: { status, output }.
+export function verify(script) {
+    const folder = mkdtempSync(join(tmpdir(), "alienball-recording-"));
+    const file = join(folder, "session.txt");
+    writeFileSync(file, script);
+    const result = spawnSync(driver, ["--verify", file], { encoding: "utf8" });
+    rmSync(folder, { recursive: true, force: true });
+    return { status: result.status, output: result.stdout + result.stderr };
+}
+
 // Replays a script in the headless driver and returns the lines it prints.
 export function replay(script) {
-    const driver = process.env.ALIENBALL_SIM ?? new URL("../../build/alienball-sim", import.meta.url).pathname;
     let output;
     try {
         output = execFileSync(driver, [], { input: script, encoding: "utf8" });

@@ -1,0 +1,119 @@
+"""Fixtures of the end-to-end tests: the real game on a virtual X display
+with the openbox window manager.
+
+    python3 -m pytest tests/e2e --build build [--screenshots docs/screenshots]
+
+`x_session` and `desktop` last the whole run; `start_game(*args, env=...)`
+starts one more game process for the test (stopped after it) and `game` is a
+game whose Form1 has shown.
+"""
+
+import os
+import pathlib
+
+import pytest
+
+import desktop as desktop_module
+import xsession
+from game_process import GameProcess
+from game_window import GameWindow
+from screen import Design
+
+
+def pytest_addoption(parser):
+    parser.addoption("--build", default="build", help="the build folder holding alienball and alienball-sim")
+    parser.addoption("--screenshots", default=os.environ.get("ALIENBALL_SCREENSHOTS"),
+                     help="save the README's pictures (game.png, game-over.png) into this folder "
+                          "(or set ALIENBALL_SCREENSHOTS)")
+
+
+@pytest.fixture(scope="session")
+def build_dir(pytestconfig):
+    build = pathlib.Path(pytestconfig.getoption("build")).resolve()
+    for program in ("alienball", "alienball-sim"):
+        if not os.access(build / program, os.X_OK):
+            pytest.fail(f"no {program} in {build}: build it first", pytrace=False)
+    return build
+
+
+@pytest.fixture(scope="session")
+def screenshots(pytestconfig):
+    """The folder for the README's pictures, or None."""
+    folder = pytestconfig.getoption("screenshots")
+    if not folder:
+        return None
+    path = pathlib.Path(folder).resolve()
+    path.mkdir(parents=True, exist_ok=True)
+    return path
+
+
+@pytest.fixture(scope="session")
+def design(build_dir):
+    return Design.from_driver(str(build_dir / "alienball-sim"))
+
+
+@pytest.fixture(scope="session")
+def x_session():
+    missing = xsession.missing_tools(desktop_module.TOOLS)
+    if missing:
+        pytest.fail(f"missing {', '.join(missing)} (scripts/install-deps installs them)", pytrace=False)
+    with xsession.XSession(window_manager=True) as session:
+        yield session
+
+
+@pytest.fixture(scope="session")
+def desktop(x_session):
+    return desktop_module.Desktop(x_session.env)
+
+
+class GameStarter:
+    """Starts game processes in FOLDER and stops every one it started."""
+
+    def __init__(self, build_dir, x_session, desktop, folder):
+        self.program = str(build_dir / "alienball")
+        self.x_session = x_session
+        self.desktop = desktop
+        self.folder = pathlib.Path(folder)
+        self.games = []
+
+    def __call__(self, *args, env=None):
+        # Away from where the game window opens, so that no move reaches it
+        # unasked.
+        self.desktop.pointer_to(0, 0)
+        folder = self.folder / f"game{len(self.games)}"
+        folder.mkdir()
+        game = GameProcess(self.program, [str(arg) for arg in args], {**self.x_session.env, **(env or {})},
+                           str(folder))
+        self.games.append(game)
+        return game
+
+    def stop_all(self):
+        for game in self.games:
+            game.stop()
+            if game.stderr:
+                print(f"--- {' '.join(game.args)}: standard error\n{game.stderr}")
+
+
+@pytest.fixture
+def start_game(build_dir, x_session, desktop, tmp_path):
+    """start_game(*args, env=None) -> GameProcess: one more game, with extra
+    command-line arguments and environment; each is stopped after the
+    test, and its standard error is printed (shown when the test fails)."""
+    starter = GameStarter(build_dir, x_session, desktop, tmp_path)
+    yield starter
+    starter.stop_all()
+
+
+@pytest.fixture
+def game(start_game, desktop, design):
+    """A new game whose Form1 has shown."""
+    return GameWindow(start_game(), desktop, design)
+
+
+@pytest.fixture(scope="module")
+def module_game_starter(build_dir, x_session, desktop, tmp_path_factory):
+    """start_game for module fixtures: games that several read-only tests
+    look at."""
+    starter = GameStarter(build_dir, x_session, desktop, tmp_path_factory.mktemp("games"))
+    yield starter
+    starter.stop_all()

@@ -1,0 +1,79 @@
+"""One run of the real game on an X session, with its output in files."""
+
+import contextlib
+import os
+import signal
+import subprocess
+
+from xsession import wait_until
+
+
+class GameProcess:
+    """build/alienball started with extra ARGS; stdout and stderr go to files
+    in FOLDER, readable while it runs and after it ends."""
+
+    def __init__(self, program, args, env, folder):
+        self.args = [program, *args]
+        self._stdout_path = os.path.join(folder, "stdout")
+        self._stderr_path = os.path.join(folder, "stderr")
+        with open(self._stdout_path, "w") as stdout, open(self._stderr_path, "w") as stderr:
+            self.process = subprocess.Popen(self.args, env=env, stdin=subprocess.DEVNULL,
+                                            stdout=stdout, stderr=stderr)
+
+    @property
+    def pid(self):
+        return self.process.pid
+
+    @property
+    def alive(self):
+        return self.process.poll() is None
+
+    @property
+    def returncode(self):
+        """The exit status, None while it runs."""
+        return self.process.poll()
+
+    @property
+    def stdout(self):
+        with open(self._stdout_path) as out:
+            return out.read()
+
+    @property
+    def stderr(self):
+        with open(self._stderr_path) as err:
+            return err.read()
+
+    def wait_exit(self, timeout):
+        """Waits for the game to end by itself; its exit status, or None if it
+        still runs after TIMEOUT seconds."""
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def stays_alive(self, seconds):
+        """True if the game has not ended SECONDS from now."""
+        return self.wait_exit(seconds) is None
+
+    @contextlib.contextmanager
+    def paused(self):
+        """The game stopped, so that what is on the screen holds still."""
+        self.process.send_signal(signal.SIGSTOP)
+        try:
+            yield
+        finally:
+            self.process.send_signal(signal.SIGCONT)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGCONT)
+            self.process.terminate()
+            if self.wait_exit(5) is None:
+                self.process.kill()
+                self.process.wait()
+
+    def window(self, desktop, name, timeout=10):
+        """The id of the game's visible window NAME once it shows, None if it
+        does not within TIMEOUT seconds or the game ends first."""
+        wait_until(lambda: not self.alive or desktop.window_id(name, self.pid), timeout)
+        return desktop.window_id(name, self.pid)

@@ -1,0 +1,76 @@
+"""The real game's window as a player meets it: the game process, its
+Form1 on the desktop, and what a player can do to it and see of it."""
+
+import screen
+from xsession import wait_until
+
+
+class GameWindow:
+    def __init__(self, process, desktop, design):
+        self.process = process
+        self.desktop = desktop
+        self.design = design
+        self.form1 = process.window(desktop, "Form1")
+        assert self.form1, f"no window named Form1 appeared; the game's output:\n{process.stderr}"
+        self.client = desktop.client(self.form1)
+        self.form2 = None
+
+    def refresh_client(self):
+        self.client = self.desktop.client(self.form1)
+        return self.client
+
+    def shot(self):
+        return self.desktop.shot(self.client)
+
+    def paused_shot(self):
+        with self.process.paused():
+            return self.shot()
+
+    def painted_shot(self, timeout=5):
+        """The first picture that shows the paddle, taken with the game
+        paused, or None."""
+        def shot_with_paddle():
+            shot = self.paused_shot()
+            return shot if screen.paddle(shot, self.design) else None
+        return wait_until(shot_with_paddle, timeout)
+
+    def paddle(self):
+        """The paddle's centre and width on the screen now, or None."""
+        return screen.paddle(self.shot(), self.design)
+
+    def paddle_settles_at(self, x, timeout=3):
+        """Waits for the paddle's centre to be within a pixel of client pixel
+        X; returns the last paddle seen (centre and width, None: no paddle)."""
+        seen = [None]
+
+        def there():
+            seen[0] = self.paddle()
+            return seen[0] is not None and abs(seen[0][0] - x) <= 1
+        wait_until(there, timeout)
+        return seen[0]
+
+    def pointer_to(self, x, y):
+        self.desktop.pointer_to_client(self.client, x, y)
+
+    def lose_every_life(self, timeout=30):
+        """With the left button held the pointer leaves the window to the
+        left; the window keeps the pointer while the button is down, so the
+        paddle follows it out of the playfield, where the ball cannot meet
+        it. Each move there takes 5 ms off the ball's step, down to 1 ms,
+        and runs the game-over test. Returns the game-over window's id (also
+        kept as form2), or None."""
+        self.pointer_to(330, 300)
+        self.desktop.button_down(1)
+        try:
+            self.pointer_to(-200, 300)
+            step = 0
+
+            def moved_to_game_over():
+                nonlocal step
+                step += 1
+                self.pointer_to(-200 - step % 20, 300)
+                return self.desktop.window_id("Form2", self.process.pid)
+            self.form2 = wait_until(moved_to_game_over, timeout, interval=0.02)
+            return self.form2
+        finally:
+            self.desktop.button_up(1)
