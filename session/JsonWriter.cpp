@@ -16,7 +16,8 @@ namespace {
 // the value (printf rounds them correctly), written out without an exponent.
 std::string shortest_fixed(float value)
 {
-    char scientific[32];
+    // Room for the largest float written out whole: 39 digits and a sign.
+    char scientific[64];
     for (int precision = 1; precision <= 9; ++precision) {
         std::snprintf(scientific, sizeof scientific, "%.*e", precision - 1, static_cast<double>(value));
         if (std::strtof(scientific, nullptr) == value)
@@ -33,8 +34,11 @@ std::string shortest_fixed(float value)
     auto const count = static_cast<int>(digits.size());
     if (point <= 0)
         return sign + "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
-    if (point >= count)
-        return sign + digits + std::string(static_cast<std::size_t>(point - count), '0');
+    // A whole number is written as the exact value it holds, as to_chars does.
+    if (point >= count) {
+        std::snprintf(scientific, sizeof scientific, "%.0f", static_cast<double>(value));
+        return scientific;
+    }
     return sign + digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
 }
 
