@@ -60,15 +60,18 @@ class Page {
         // A hidden page gets no animation frames; its backlog is delivered as
         // soon as it shows again, by the game's own rule for a late wake-up.
         document.addEventListener("visibilitychange", () => this.frame());
-        Page.warm_up_fonts();
+        // After the scripts have run, while the module compiles.
+        setTimeout(() => Page.warm_up_fonts(), 0);
     }
 
-    // Finding the labels' font is the first text's slowest step; done while
-    // the module downloads, the first frame does not wait for it.
+    // Finding the labels' fonts is the first text's slowest step; done while
+    // the module compiles, the first frame does not wait for it.
     static warm_up_fonts() {
         const context = document.createElement("canvas").getContext("2d");
-        context.font = "24px \"Liberation Sans\", Arimo, Arial, \"DejaVu Sans\", sans-serif";
-        context.measureText("GAME OVER 0123456789 Lives :");
+        for (const size of [8, 18]) {
+            context.font = size * 96 / 72 + "px \"Liberation Sans\", Arimo, Arial, \"DejaVu Sans\", sans-serif";
+            context.fillText("0123456789 Lives :", 0, 0);
+        }
     }
 
     // The browser decodes the picture the game carries, before the game
@@ -87,8 +90,11 @@ class Page {
         context.drawImage(bitmap, 0, 0);
         const rgba = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
         const rgb = new Uint8Array(bitmap.width * bitmap.height * 3);
-        for (let pixel = 0; pixel < bitmap.width * bitmap.height; ++pixel)
-            rgb.set(rgba.subarray(pixel * 4, pixel * 4 + 3), pixel * 3);
+        for (let pixel = 0; pixel < bitmap.width * bitmap.height; ++pixel) {
+            rgb[pixel * 3] = rgba[pixel * 4];
+            rgb[pixel * 3 + 1] = rgba[pixel * 4 + 1];
+            rgb[pixel * 3 + 2] = rgba[pixel * 4 + 2];
+        }
         this.module.decoded_pictures = new Map([[at + ":" + size, { width: bitmap.width, height: bitmap.height, rgb }]]);
     }
 
