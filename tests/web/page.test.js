@@ -229,6 +229,24 @@ describe("the mouse buttons", () => {
         await page.close();
     });
 
+    for (const [modifiers, shift] of [[["Shift"], 1], [["Control"], 2], [["Alt"], 4], [["Shift", "Control", "Alt"], 7]]) {
+        test(`${modifiers.join(" + ")} held is shift state ${shift} on a move and a key`, async () => {
+            const page = await open_game(browser.browser, url);
+            const origin = await canvas_origin(page, "Form1");
+            for (const modifier of modifiers)
+                await page.keyboard.down(modifier);
+            await page.mouse.move(origin.x + 100, origin.y + 100);
+            await press_keypad_digit(page, 6, modifiers);
+            for (const modifier of modifiers.reverse())
+                await page.keyboard.up(modifier);
+            await advance(page, 1100);
+            const script = await recording(page);
+            assert.match(script, new RegExp(`^mousemove 0 ${shift} 1500 1500$`, "m"));
+            assert.match(script, new RegExp(`^keydown 102 ${shift}$`, "m"));
+            await page.close();
+        });
+    }
+
     test("no context menu over the game", async () => {
         const page = await open_game(browser.browser, url);
         const prevented = await page.evaluate(() => {

@@ -117,9 +117,12 @@ export async function play_until_game_over(page) {
 
 // A keypad digit with NumLock on, as a keyboard sends it (puppeteer's own
 // keyboard knows the keypad only with NumLock off).
-export async function press_keypad_digit(page, digit) {
+// `held` names the modifier keys held down meanwhile.
+export async function press_keypad_digit(page, digit, held = []) {
     const cdp = await page.createCDPSession();
-    const key = { key: String(digit), code: `Numpad${digit}`, windowsVirtualKeyCode: 96 + digit, location: 3 };
+    const modifier_bits = { Alt: 1, Control: 2, Meta: 4, Shift: 8 };
+    const modifiers = held.reduce((bits, name) => bits | modifier_bits[name], 0);
+    const key = { key: String(digit), code: `Numpad${digit}`, windowsVirtualKeyCode: 96 + digit, location: 3, modifiers };
     await cdp.send("Input.dispatchKeyEvent", { type: "keyDown", text: String(digit), ...key });
     await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...key });
     await cdp.detach();
