@@ -99,7 +99,9 @@ class Page {
     }
 
     async start() {
-        await this.decode_pictures();
+        // A picture the browser cannot decode is the game's start-up error,
+        // which the game reports when it looks for the pixels.
+        await this.decode_pictures().catch(() => {});
         this.new_game();
         const loop = () => {
             this.frame();
