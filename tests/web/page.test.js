@@ -317,6 +317,21 @@ describe("game over", () => {
     }
 });
 
+describe("start-up", () => {
+    test("a picture the browser cannot decode stops the game with a plain message", async () => {
+        const page = await browser.browser.newPage();
+        await page.evaluateOnNewDocument(() => {
+            window.createImageBitmap = () => Promise.reject(new DOMException("broken", "InvalidStateError"));
+        });
+        await page.goto(url);
+        await page.waitForFunction(() => !document.getElementById("ended").hidden);
+        assert.equal(await page.$eval("#ended-message", (element) => element.textContent),
+            "The game stopped with an error: cannot decode the JPEG picture: the browser could not decode it");
+        assert.equal(await page.$("#Form1"), null);
+        await page.close();
+    });
+});
+
 describe("recording", () => {
     test("a session played in the page and saved from its link replays exactly in the driver", async () => {
         const page = await open_game(browser.browser, url, 1.5);
