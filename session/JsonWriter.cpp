@@ -8,13 +8,10 @@
 
 namespace session {
 
-#if !defined(__cpp_lib_to_chars)
-namespace {
-
 // The page's C++ library (Emscripten's libc++) has no floating-point
 // to_chars. The same text: the fewest significant digits that read back as
 // the value (printf rounds them correctly), written out without an exponent.
-std::string shortest_fixed(float value)
+std::string decimal_text_from_printf(float value)
 {
     // Room for the largest float written out whole: 39 digits and a sign.
     char scientific[64];
@@ -42,13 +39,10 @@ std::string shortest_fixed(float value)
     return sign + digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
 }
 
-}
-#endif
-
 std::string decimal_text(float value)
 {
 #if !defined(__cpp_lib_to_chars)
-    return shortest_fixed(value);
+    return decimal_text_from_printf(value);
 #else
     char buffer[64];
     auto const [end, error] = std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::fixed);
