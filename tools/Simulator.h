@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Command.h"
 #include "Project1.h"
+#include "Stage.h"
 #include "VirtualClock.h"
 #include "WindowSystem.h"
 
@@ -11,11 +13,9 @@
 
 // Runs the game on the virtual clock with no display, driven by a script of
 // commands, one a line, and prints its state as JSON on request.
-class Simulator {
+class Simulator final : public session::Stage {
 public:
-    // The screen's size in twips, which a maximized window fills.
-    static constexpr float screen_width = 28800;
-    static constexpr float screen_height = 16200;
+    using ScriptError = session::ScriptError;
 
     Simulator();
 
@@ -31,16 +31,15 @@ public:
     // The last line printed when the program has ended.
     std::string ending() const;
 
-    Project1& project() { return *m_project; }
-
-    struct ScriptError {
-        std::string reason;
-    };
+    Project1& project() override { return *m_project; }
 
 private:
-    void set_property(std::string_view target, std::string_view value_text, std::string_view caption);
+    void advance(rt::Milliseconds span) override;
+    void jump(rt::Milliseconds span) override;
+    void print(std::string const& line) override;
 
     rt::HeadlessWindowSystem m_window_system;
     rt::VirtualClock m_clock;
     std::optional<Project1> m_project;
+    std::ostream* m_out = nullptr;
 };

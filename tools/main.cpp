@@ -1,14 +1,48 @@
+#include "RecordingCheck.h"
 #include "RuntimeError.h"
 #include "Simulator.h"
 
+#include <fstream>
 #include <iostream>
+#include <string_view>
 
-int main()
+namespace {
+
+constexpr char const* usage = "usage: alienball-sim            runs a script read on standard input\n"
+                              "       alienball-sim --verify FILE  replays a recorded session and checks it\n";
+
+int run_script()
+{
+    Simulator simulator;
+    return simulator.run(std::cin, std::cout, std::cerr);
+}
+
+int verify(char const* path)
+{
+    std::ifstream recording(path, std::ios::binary);
+    if (!recording) {
+        std::cerr << "alienball-sim: cannot read the recording " << path << '\n';
+        return 2;
+    }
+    return check_recording(recording, path, std::cout, std::cerr);
+}
+
+}
+
+int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
     try {
-        Simulator simulator;
-        return simulator.run(std::cin, std::cout, std::cerr);
+        if (argc == 1)
+            return run_script();
+        if (argc == 3 && std::string_view(argv[1]) == "--verify")
+            return verify(argv[2]);
+        if (argc == 2 && std::string_view(argv[1]) == "--help") {
+            std::cout << usage;
+            return 0;
+        }
+        std::cerr << usage;
+        return 2;
     } catch (rt::RuntimeError const& error) {
         // Start-up failed before any window existed (the alien picture).
         std::cerr << "alienball-sim: " << error.what() << '\n';

@@ -2,6 +2,7 @@
 
 #include "Form1.h"
 #include "Simulator.h"
+#include "Words.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,26 +12,9 @@
 
 namespace script_checker {
 
+using session::words_of;
+
 namespace {
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-// The words of a line as the driver reads them: split at spaces and tabs
-// only, after a trailing carriage return is dropped.
-std::vector<std::string_view> words_of(std::string_view line)
-{
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    std::vector<std::string_view> words;
-    auto at = line.begin();
-    while (at != line.end()) {
-        auto const start = std::find_if_not(at, line.end(), is_blank);
-        at = std::find_if(start, line.end(), is_blank);
-        if (start != at)
-            words.emplace_back(start, at);
-    }
-    return words;
-}
 
 std::vector<std::string_view> lines_of(std::string_view script)
 {

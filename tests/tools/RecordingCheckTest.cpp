@@ -1,0 +1,135 @@
+#include "RecordingCheck.h"
+#include "ScriptLines.h"
+#include "Simulator.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Checked {
+    int status = 0;
+    std::string out;
+    std::string errors;
+};
+
+Checked check(std::string const& recording)
+{
+    std::istringstream in(recording);
+    std::ostringstream out, errors;
+    int const status = check_recording(in, "game.txt", out, errors);
+    return { status, out.str(), errors.str() };
+}
+
+// What the driver itself prints for a script, each printed line put after
+// the line that printed it as `#= `, the way a recording holds it.
+std::string recorded(std::string const& script)
+{
+    Simulator simulator;
+    std::istringstream lines(script);
+    std::string recording;
+    for (std::string line; simulator.project().running() && std::getline(lines, line);) {
+        std::ostringstream printed;
+        simulator.execute(line, printed);
+        recording += line + "\n";
+        if (!printed.str().empty())
+            recording += "#= " + printed.str();
+    }
+    if (!simulator.project().running())
+        recording += "#= " + simulator.ending() + "\n";
+    return recording;
+}
+
+std::string const session = "advance 500\nmousemove 1 0 3000 5000\ndump\nadvance 800\nset Lives.Caption -1\nmousemove 0 0 "
+                            "100 100\ndump\nadvance 20\nclose Form2\n";
+
+TEST(RecordingCheck, AMatchingRecordingPassesWithASummary)
+{
+    auto const checked = check(recorded(session));
+    EXPECT_EQ(checked.status, 0);
+    EXPECT_EQ(checked.out, "game.txt: all 3 recorded lines match, up to program time 1320 ms\n");
+    EXPECT_EQ(checked.errors, "");
+}
+
+TEST(RecordingCheck, NumbersCompareAsTheSingleTheyStandFor)
+{
+    auto recording = recorded("set Ball.Left 0.1\ndump\n");
+    auto const at = recording.find("\"Left\":0.1,");
+    ASSERT_NE(at, std::string::npos);
+    recording.replace(at, 11, "\"Left\":0.100000001,");
+    EXPECT_EQ(check(recording).status, 0) << recording;
+}
+
+struct Damage {
+    char const* name;
+    // Text of the recording and what replaces it.
+    std::string before;
+    std::string after;
+    std::string reported;
+};
+
+void PrintTo(Damage const& c, std::ostream* os) { *os << c.name; }
+
+class DamagedRecording : public testing::TestWithParam<Damage> { };
+
+TEST_P(DamagedRecording, ReportsTheFirstDifferenceWithStatus1)
+{
+    auto recording = recorded(session);
+    auto const at = recording.find(GetParam().before);
+    ASSERT_NE(at, std::string::npos) << recording;
+    recording.replace(at, GetParam().before.size(), GetParam().after);
+    auto const checked = check(recording);
+    EXPECT_EQ(checked.status, 1);
+    EXPECT_EQ(checked.out, "");
+    EXPECT_EQ(checked.errors, "game.txt, " + GetParam().reported + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, DamagedRecording,
+    testing::Values(Damage { "APosition", "\"Padle\":{\"Left\":2392.5", "\"Padle\":{\"Left\":2392.25",
+                        "line 4: Padle.Left is 2392.25 in the recording, 2392.5 in the replay" },
+        Damage { "AnInterval", "\"tmrUp\":{\"Enabled\":-1,\"Interval\":6}", "\"tmrUp\":{\"Enabled\":-1,\"Interval\":11}",
+            "line 4: Timers.tmrUp.Interval is 11 in the recording, 6 in the replay" },
+        Damage { "AnAlien", "{\"Left\":560,\"Top\":360,\"Visible\":-1},{\"Left\":2000",
+            "{\"Left\":560,\"Top\":360,\"Visible\":0},{\"Left\":2000",
+            "line 4: Alien[0].Visible is 0 in the recording, -1 in the replay" },
+        Damage { "ACaption", "\"Lives\":\"-1\"", "\"Lives\":\"-1 \"",
+            "line 9: Captions.Lives is \"-1 \" in the recording, \"-1\" in the replay" },
+        Damage { "TheGameOverWindow", "\"Form2\":null", "\"Form2\":{}",
+            "line 4: Form2 is {} in the recording, null in the replay" },
+        Damage { "AKey", "{\"t\":500,\"Form1\"", "{\"t\":500,\"Form3\"",
+            "line 4: key 2 is \"Form3\" in the recording, \"Form1\" in the replay" },
+        Damage { "TheEnd", "#= {\"end\":\"end\",\"t\":1320}", "#= {\"end\":\"end\",\"t\":1321}",
+            "line 12: t is 1321 in the recording, 1320 in the replay" },
+        Damage { "ALineTheReplayDoesNotPrint", "advance 20\nclose Form2\n", "advance 20\n#= {\"t\":1320}\nclose Form2\n",
+            "line 11: the recording has {\"t\":1320}, the replay printed nothing" },
+        Damage { "ALineTheRecordingDoesNotHold", "#= {\"end\":\"end\",\"t\":1320}\n", "",
+            "line 11: the replay printed {\"end\":\"end\",\"t\":1320}, the recording has nothing more" },
+        Damage { "AnInputMoved", "mousemove 1 0 3000 5000", "mousemove 1 0 3001 5000",
+            "line 4: Padle.Left is 2392.5 in the recording, 2393.5 in the replay" }),
+    [](testing::TestParamInfo<Damage> const& info) { return std::string(info.param.name); });
+
+struct BadScript {
+    char const* recording;
+    char const* reported;
+};
+
+void PrintTo(BadScript const& c, std::ostream* os) { print_lines(c.recording, os); }
+
+class BadRecording : public testing::TestWithParam<BadScript> { };
+
+TEST_P(BadRecording, IsAScriptErrorWithStatus2)
+{
+    auto const checked = check(GetParam().recording);
+    EXPECT_EQ(checked.status, 2);
+    EXPECT_EQ(checked.errors, GetParam().reported);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, BadRecording,
+    testing::Values(BadScript { "advance 5\nleap 3\n", "script error, line 2: unknown command 'leap'\n" },
+        BadScript { "dump\n#= {\"t\":0,\n", "script error, line 2: '#=' is not followed by one line of JSON\n" },
+        BadScript { "advance 5\nmousemove 1 0 34\n", "script error, line 2: 'mousemove' takes 4 values\n" }));
+
+}
