@@ -6,9 +6,23 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
+
+// The one guard's command line: a message handler is a plain function.
+struct GuardedStart {
+    int argc = 0;
+    char** argv = nullptr;
+    QtMessageHandler previous = nullptr;
+    // What the platform said on the way, passed on only if it starts.
+    std::vector<std::pair<QtMsgType, QString>> held;
+};
+GuardedStart guarded_start;
 
 // The value after a command-line option of Qt's ("-platform offscreen"),
 // which Qt also takes with two dashes.
@@ -123,4 +137,38 @@ std::optional<std::string> unreachable_display(int argc, char** argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     return unreachable_display(arguments, QProcessEnvironment::systemEnvironment());
+}
+
+DisplayFailureGuard::DisplayFailureGuard(int argc, char** argv)
+{
+    guarded_start = { argc, argv, nullptr, {} };
+    guarded_start.previous = qInstallMessageHandler(on_message);
+    m_previous = guarded_start.previous;
+}
+
+DisplayFailureGuard::~DisplayFailureGuard()
+{
+    qInstallMessageHandler(m_previous);
+    for (auto const& [type, message] : guarded_start.held)
+        m_previous(type, QMessageLogContext(), message);
+    guarded_start = {};
+}
+
+void DisplayFailureGuard::on_message(QtMsgType type, QMessageLogContext const& context, QString const& message)
+{
+    if (type != QtFatalMsg) {
+        // The platform's warnings on the way (which display it could not
+        // open) would only repeat the sentence below.
+        if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0)
+            guarded_start.held.emplace_back(type, message);
+        else
+            guarded_start.previous(type, context, message);
+        return;
+    }
+    auto const problem = unreachable_display(guarded_start.argc, guarded_start.argv);
+    std::string const sentence = problem ? *problem : "cannot open the game window: " + message.toStdString();
+    std::fprintf(stderr, "alienball: %s\n", sentence.c_str());
+    std::fflush(stderr);
+    // Qt aborts when a fatal handler returns; nothing of the game exists yet.
+    std::_Exit(1);
 }

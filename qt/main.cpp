@@ -54,10 +54,6 @@ int main(int argc, char** argv)
     SessionFiles files(std::get<CommandLine>(command_line));
     if (!files.opened())
         return 2;
-    if (auto const problem = unreachable_display(argc, argv)) {
-        std::cerr << "alienball: " << *problem << '\n';
-        return 1;
-    }
     // The game's frames are a few small rectangles (the ball's old and new
     // place). Handing them to X through shared memory costs a second wake-up
     // a frame for the server's completion notice; sending them on the
@@ -65,7 +61,9 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     FontWarmUp fonts;
+    std::optional<DisplayFailureGuard> display_failure(std::in_place, argc, argv);
     QApplication application(argc, argv);
+    display_failure.reset();
     // Only the game decides when it ends: by End, by a closed window or by a
     // run-time error.
     application.setQuitOnLastWindowClosed(false);

@@ -3,16 +3,52 @@
 #include <cassert>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 
 namespace session {
 
+// The page's C++ library (Emscripten's libc++) has no floating-point
+// to_chars. The same text: the fewest significant digits that read back as
+// the value (printf rounds them correctly), written out without an exponent.
+std::string decimal_text_from_printf(float value)
+{
+    // Room for the largest float written out whole: 39 digits and a sign.
+    char scientific[64];
+    for (int precision = 1; precision <= 9; ++precision) {
+        std::snprintf(scientific, sizeof scientific, "%.*e", precision - 1, static_cast<double>(value));
+        if (std::strtof(scientific, nullptr) == value)
+            break;
+    }
+    std::string text(scientific);
+    std::string const sign = text[0] == '-' ? "-" : "";
+    auto const exponent_at = text.find('e');
+    int const point = std::atoi(text.c_str() + exponent_at + 1) + 1;
+    std::string digits;
+    for (char c : text.substr(sign.size(), exponent_at - sign.size()))
+        if (c != '.')
+            digits += c;
+    auto const count = static_cast<int>(digits.size());
+    if (point <= 0)
+        return sign + "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    // A whole number is written as the exact value it holds, as to_chars does.
+    if (point >= count) {
+        std::snprintf(scientific, sizeof scientific, "%.0f", static_cast<double>(value));
+        return scientific;
+    }
+    return sign + digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
+}
+
 std::string decimal_text(float value)
 {
+#if !defined(__cpp_lib_to_chars)
+    return decimal_text_from_printf(value);
+#else
     char buffer[64];
     auto const [end, error] = std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::fixed);
     assert(error == std::errc());
     return std::string(buffer, end);
+#endif
 }
 
 JsonWriter& JsonWriter::begin_object()

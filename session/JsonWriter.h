@@ -46,5 +46,8 @@ private:
 // The shortest decimal text, without an exponent, that reads back as the
 // same single-precision value: the form the driver prints and reads.
 std::string decimal_text(float value);
+// The same text from printf, for a C++ library without floating-point
+// to_chars (the page's); decimal_text uses it there.
+std::string decimal_text_from_printf(float value);
 
 }

@@ -1,0 +1,59 @@
+// Loads the page and the floor page alternately in fresh browser tabs with
+// the cache off, and reports, for each, the median time from navigation
+// start to the "alienball-first-frame" mark (the first frame drawn on the
+// canvas) and the bytes served. Exits 1 if a target is missed.
+//   node bench/web_measure.mjs PAGE_FOLDER FLOOR_FOLDER RUNS
+import { launch_browser, serve } from "../tests/web/harness.js";
+
+const [page_folder, floor_folder, runs_text] = process.argv.slice(2);
+const runs = Number(runs_text);
+const first_frame_limit = 1.5;
+const bytes_limit = 400 * 1024;
+
+async function load_once(browser, site) {
+    const tab = await browser.newPage();
+    await tab.setCacheEnabled(false);
+    const before = site.served.bytes;
+    await tab.goto(site.url);
+    await tab.waitForFunction(() => performance.getEntriesByName("alienball-first-frame").length > 0);
+    const first_frame = await tab.evaluate(() => performance.getEntriesByName("alienball-first-frame")[0].startTime);
+    await tab.close();
+    return { first_frame, bytes: site.served.bytes - before };
+}
+
+function median(values) {
+    const sorted = [...values].sort((a, b) => a - b);
+    return sorted[Math.floor(sorted.length / 2)];
+}
+
+const page_site = await serve(page_folder);
+const floor_site = await serve(floor_folder);
+const browser = await launch_browser();
+const results = { page: [], floor: [] };
+try {
+    // One load each to warm the browser itself, not counted.
+    await load_once(browser.browser, page_site);
+    await load_once(browser.browser, floor_site);
+    for (let run = 0; run < runs; ++run) {
+        results.page.push(await load_once(browser.browser, page_site));
+        results.floor.push(await load_once(browser.browser, floor_site));
+    }
+} finally {
+    await browser.close();
+    page_site.server.close();
+    floor_site.server.close();
+}
+
+const report = {};
+for (const [name, loads] of Object.entries(results)) {
+    const times = loads.map((load) => load.first_frame);
+    report[name] = { median: median(times), min: Math.min(...times), max: Math.max(...times), bytes: loads[0].bytes };
+    console.log(`${name.padEnd(6)} first frame ${report[name].median.toFixed(1)} ms median of ${runs}`
+        + ` (${report[name].min.toFixed(1)} to ${report[name].max.toFixed(1)}), ${report[name].bytes} bytes`);
+}
+const ratio = report.page.median / report.floor.median;
+const time_ok = ratio <= first_frame_limit;
+const bytes_ok = report.page.bytes < bytes_limit;
+console.log(`first frame / floor: ${ratio.toFixed(2)}x (target <= ${first_frame_limit}x) ${time_ok ? "PASS" : "MISS"}`);
+console.log(`page bytes: ${(report.page.bytes / 1024).toFixed(1)} KB (target < 400 KB) ${bytes_ok ? "PASS" : "MISS"}`);
+process.exit(time_ok && bytes_ok ? 0 : 1);

@@ -1,0 +1,61 @@
+// What every browser test needs: the page's folder served on 127.0.0.1, and
+// Debian's chromium, headless, with a fresh profile and nothing that reaches
+// out to the network.
+import { createServer } from "node:http";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { extname, join, normalize } from "node:path";
+import puppeteer from "puppeteer-core";
+
+const content_types = {
+    ".html": "text/html; charset=utf-8",
+    ".js": "text/javascript",
+    ".wasm": "application/wasm",
+};
+
+// Serves `folder` and counts the bytes it sends. Resolves to the server,
+// its base address and the byte count so far.
+export async function serve(folder) {
+    const served = { bytes: 0, files: [] };
+    const server = createServer((request, response) => {
+        const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
+        const file = join(folder, path === "/" ? "index.html" : path);
+        let body;
+        try {
+            body = readFileSync(file);
+        } catch {
+            response.writeHead(404).end();
+            return;
+        }
+        served.bytes += body.length;
+        served.files.push(path);
+        response.writeHead(200, { "Content-Type": content_types[extname(file)] ?? "application/octet-stream",
+            "Cache-Control": "no-store" });
+        response.end(body);
+    });
+    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+    const { port } = server.address();
+    return { server, served, url: `http://127.0.0.1:${port}/` };
+}
+
+export async function launch_browser() {
+    const profile = mkdtempSync(join(tmpdir(), "alienball-chromium-"));
+    const browser = await puppeteer.launch({
+        executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+        headless: true,
+        userDataDir: profile,
+        args: ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+            "--disable-background-networking", "--disable-component-update", "--disable-sync",
+            "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
+            "--disable-backgrounding-occluded-windows"],
+    });
+    const close = async () => {
+        await browser.close();
+        rmSync(profile, { recursive: true, force: true });
+    };
+    return { browser, close, profile };
+}
+
+// The page's folder: the web build's site/, or the one named by ALIENBALL_SITE.
+export const site_folder = process.env.ALIENBALL_SITE
+    ?? new URL("../../build-web/site/", import.meta.url).pathname;

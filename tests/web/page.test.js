@@ -1,0 +1,380 @@
+// The page in a real browser: Debian's chromium, headless, against the page
+// served on 127.0.0.1. The browser's clock is held still and moved by each
+// test, so what the page shows is exact.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { createHash } from "node:crypto";
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+
+import { launch_browser, serve, site_folder } from "./harness.js";
+import {
+    advance, canvas_origin, open_game, play_until_game_over, press_keypad_digit, read_canvas, recorded_states,
+    recording, replay, twips_per_pixel, verify,
+} from "./session.js";
+
+// The desktop's decoding of assets/alien.jpg (libjpeg-turbo, accurate
+// integer transform), 30 × 30 RGB; taken from that very file.
+const alien_jpeg_sha256 = "ecd9eee12d03476ee319c5431c1943aedcf6666dcd69e412ee1b4ba1265f4551";
+const alien_pixels = readFileSync(new URL("alien-pixels.rgb", import.meta.url));
+const alien_side = 30;
+
+// Where each alien stands when a wave begins (twips), as Form1 places them.
+const alien_start = [
+    [360, 360], [1800, 360], [3240, 360], [4680, 360], [6120, 360], [7560, 360],
+    [1080, 1080], [2520, 1080], [3960, 1080], [5400, 1080], [6840, 1080],
+    [360, 1800], [1800, 1800], [3240, 1800], [4680, 1800], [6120, 1800], [7560, 1800],
+    [1080, 2520], [2520, 2520], [3960, 2520], [5400, 2520], [6840, 2520],
+    [360, 3240], [1800, 3240], [3240, 3240], [4680, 3240], [6120, 3240], [7560, 3240],
+];
+const alien_box = 495 / twips_per_pixel;
+const button_face = [0xc0, 0xc0, 0xc0];
+const black = [0, 0, 0];
+
+let browser;
+let server;
+let url;
+
+before(async () => {
+    ({ server, url } = await serve(site_folder));
+    browser = await launch_browser();
+});
+
+after(async () => {
+    await browser?.close();
+    server?.close();
+});
+
+describe("the formation", () => {
+    test("the page carries the picture the reference pixels were decoded from", () => {
+        const jpeg = readFileSync(new URL("../../assets/alien.jpg", import.meta.url));
+        assert.equal(createHash("sha256").update(jpeg).digest("hex"), alien_jpeg_sha256);
+    });
+
+    for (const ratio of [1, 1.25, 1.5, 2]) {
+        test(`every alien in its place, sunken box and saucer pixel for pixel, at devicePixelRatio ${ratio}`,
+            async () => {
+                const page = await open_game(browser.browser, url, ratio);
+                const canvas = await read_canvas(page, "Form1");
+                assert.equal(canvas.width, Math.round(659 * ratio));
+                assert.equal(canvas.height, Math.round(489 * ratio));
+                const device = (css) => Math.round(css * ratio);
+                // Whole device pixels a picture pixel, never resampled.
+                const factor = Math.max(1, Math.floor(ratio));
+                for (const [index, [left, top]] of alien_start.entries()) {
+                    const x = left / twips_per_pixel;
+                    const y = top / twips_per_pixel;
+                    const middle = device(x + alien_box / 2);
+                    const where = `alien ${index}`;
+                    assert.deepEqual(canvas.at(middle, device(y)), [0x80, 0x80, 0x80], `${where}: outer shadow`);
+                    assert.deepEqual(canvas.at(middle, device(y + 1)), [0x40, 0x40, 0x40], `${where}: inner shadow`);
+                    assert.deepEqual(canvas.at(middle, device(y + alien_box) - 1), [0xff, 0xff, 0xff],
+                        `${where}: outer highlight`);
+                    assert.deepEqual(canvas.at(middle, device(y + alien_box - 1) - 1), [0xdf, 0xdf, 0xdf],
+                        `${where}: inner light`);
+                    const inside_left = device(x + 2);
+                    const inside_top = device(y + 2);
+                    const inside_right = device(x + alien_box - 2);
+                    const inside_bottom = device(y + alien_box - 2);
+                    for (let row = inside_top; row < inside_bottom; ++row) {
+                        for (let column = inside_left; column < inside_right; ++column) {
+                            const picture_x = Math.floor((column - inside_left) / factor);
+                            const picture_y = Math.floor((row - inside_top) / factor);
+                            const expected = picture_x < alien_side && picture_y < alien_side
+                                ? [...alien_pixels.subarray((picture_y * alien_side + picture_x) * 3,
+                                    (picture_y * alien_side + picture_x) * 3 + 3)]
+                                : button_face;
+                            const actual = canvas.at(column, row);
+                            if (actual[0] !== expected[0] || actual[1] !== expected[1] || actual[2] !== expected[2])
+                                assert.deepEqual(actual, expected, `${where}: device pixel ${column}, ${row}`);
+                        }
+                    }
+                }
+                await page.close();
+            });
+    }
+
+    test("a zoom to another devicePixelRatio paints the window again at the new one", async () => {
+        const page = await open_game(browser.browser, url, 1);
+        await page.setViewport({ width: 760, height: 620, deviceScaleFactor: 2 });
+        await page.waitForFunction(() => window.devicePixelRatio === 2);
+        await advance(page, 0);
+        const canvas = await read_canvas(page, "Form1");
+        assert.deepEqual([canvas.width, canvas.height], [1318, 978]);
+        // Alien 0's outer shadow at twice the coordinates.
+        assert.deepEqual(canvas.at(2 * 24 + 10, 2 * 24), [0x80, 0x80, 0x80]);
+        await page.close();
+    });
+
+    test("the formation marches right a step every 200 ms", async () => {
+        const page = await open_game(browser.browser, url);
+        await advance(page, 199);
+        const before_step = await read_canvas(page, "Form1");
+        await advance(page, 1);
+        const after_step = await read_canvas(page, "Form1");
+        // The outer shadow of alien 0's box, before and after a step of 100 twips.
+        const y = 360 / twips_per_pixel;
+        assert.deepEqual(before_step.at(24, y), [0x80, 0x80, 0x80]);
+        assert.deepEqual(after_step.at(24, y), button_face);
+        assert.deepEqual(after_step.at(Math.round(24 + 100 / twips_per_pixel), y), [0x80, 0x80, 0x80]);
+        await page.close();
+    });
+});
+
+// The paddle's top edge is at 6480 twips and it is 255 high: its middle row.
+const paddle_row = Math.round((6480 + 127) / twips_per_pixel);
+
+describe("the paddle", () => {
+    test("its centre follows the mouse, in twips with the fraction kept", async () => {
+        const page = await open_game(browser.browser, url);
+        const origin = await canvas_origin(page, "Form1");
+        await page.mouse.move(origin.x + 200.5, origin.y + 300.25);
+        await advance(page, 0);
+        const canvas = await read_canvas(page, "Form1");
+        assert.deepEqual(canvas.at(200, paddle_row), black);
+        assert.deepEqual(canvas.at(Math.round((5040 + 607) / twips_per_pixel), paddle_row), button_face);
+        await advance(page, 1100);
+        const script = await recording(page);
+        assert.match(script, /^mousemove 0 0 3007.5 4503.75$/m);
+        // floor(3007.5) less half the paddle's 1215 twips.
+        assert.equal(recorded_states(script).at(-1).Padle.Left, 2399.5);
+        await page.close();
+    });
+
+    const keys = [
+        ["keypad 4 with NumLock on", (page) => press_keypad_digit(page, 4), 100, -1],
+        ["keypad 6 with NumLock on", (page) => press_keypad_digit(page, 6), 102, 1],
+        ["keypad 4 with NumLock off", (page) => page.keyboard.press("Numpad4"), 37, 0],
+        ["keypad 6 with NumLock off", (page) => page.keyboard.press("Numpad6"), 39, 0],
+    ];
+    for (const [name, press, code, step] of keys) {
+        test(`${name} is key code ${code} and moves the paddle ${step} half widths`, async () => {
+            const page = await open_game(browser.browser, url);
+            await press(page);
+            await advance(page, 0);
+            const canvas = await read_canvas(page, "Form1");
+            // From 5040 twips, 1215 wide: a step moves its centre 607.5 twips.
+            const centre = (5040 + 607.5 + step * 607.5) / twips_per_pixel;
+            assert.deepEqual(canvas.at(Math.round(centre), paddle_row), black);
+            if (step !== 0)
+                assert.deepEqual(canvas.at(Math.round(centre - step * 45), paddle_row), button_face);
+            await advance(page, 1100);
+            const script = await recording(page);
+            assert.match(script, new RegExp(`^keydown ${code} 0$`, "m"));
+            assert.equal(recorded_states(script).at(-1).Padle.Left, 5040 + step * 607.5);
+            await page.close();
+        });
+    }
+});
+
+describe("the mouse buttons", () => {
+    for (const [button, state, interval] of [["left", 1, 1], ["right", 2, 21], [null, 0, 11]]) {
+        test(`two moves with ${button ?? "no"} button held make the ball's timers ${interval} ms`, async () => {
+            const page = await open_game(browser.browser, url);
+            const origin = await canvas_origin(page, "Form1");
+            await page.mouse.move(origin.x + 100, origin.y + 100);
+            if (button)
+                await page.mouse.down({ button });
+            await page.mouse.move(origin.x + 101, origin.y + 100);
+            await page.mouse.move(origin.x + 102, origin.y + 100);
+            if (button)
+                await page.mouse.up({ button });
+            await advance(page, 1100);
+            const script = await recording(page);
+            assert.equal((script.match(new RegExp(`^mousemove ${state} `, "gm")) ?? []).length, button ? 2 : 3);
+            const state_now = recorded_states(script).at(-1);
+            for (const timer of ["tmrLeft", "tmrRight", "tmrUp", "tmrDown"])
+                assert.equal(state_now.Timers[timer].Interval, interval, timer);
+            assert.equal(verify(script).status, 0);
+            await page.close();
+        });
+    }
+
+    test("the left button makes the ball on the canvas move as fast as the driver says", async () => {
+        const page = await open_game(browser.browser, url);
+        const origin = await canvas_origin(page, "Form1");
+        await page.mouse.move(origin.x + 600, origin.y + 100);
+        await page.mouse.down({ button: "left" });
+        await page.mouse.move(origin.x + 601, origin.y + 100);
+        await page.mouse.move(origin.x + 602, origin.y + 100);
+        await page.mouse.up({ button: "left" });
+        await advance(page, 8);
+        // The moves came at 0 ms: eight ticks of 1 ms since, each 100 twips
+        // left and down.
+        const canvas = await read_canvas(page, "Form1");
+        const centre_x = Math.round((5760 - 800 + 125) / twips_per_pixel);
+        const centre_y = Math.round((6000 + 800 + 125) / twips_per_pixel);
+        assert.deepEqual(canvas.at(centre_x, centre_y), [0x80, 0x80, 0x80]);
+        assert.deepEqual(canvas.at(Math.round((5760 + 125) / twips_per_pixel), Math.round((6000 + 125) / twips_per_pixel)),
+            button_face);
+        await advance(page, 1092);
+        const script = await recording(page);
+        assert.equal(recorded_states(script).at(-1).Timers.tmrLeft.Interval, 1);
+        assert.equal(verify(script).status, 0);
+        await page.close();
+    });
+
+    test("while a button is held the moves outside the canvas still arrive, and only then", async () => {
+        const page = await open_game(browser.browser, url);
+        const origin = await canvas_origin(page, "Form1");
+        await page.mouse.move(origin.x + 600, origin.y + 100);
+        await page.mouse.down({ button: "left" });
+        await page.mouse.move(origin.x + 720, origin.y + 100);
+        await page.mouse.up({ button: "left" });
+        await page.mouse.move(origin.x + 730, origin.y + 100);
+        await advance(page, 1100);
+        const moves = (await recording(page)).split("\n").filter((line) => line.startsWith("mousemove"));
+        assert.deepEqual(moves, ["mousemove 0 0 9000 1500", "mousemove 1 0 10800 1500"]);
+        await page.close();
+    });
+
+    for (const [modifiers, shift] of [[["Shift"], 1], [["Control"], 2], [["Alt"], 4], [["Shift", "Control", "Alt"], 7]]) {
+        test(`${modifiers.join(" + ")} held is shift state ${shift} on a move and a key`, async () => {
+            const page = await open_game(browser.browser, url);
+            const origin = await canvas_origin(page, "Form1");
+            for (const modifier of modifiers)
+                await page.keyboard.down(modifier);
+            await page.mouse.move(origin.x + 100, origin.y + 100);
+            await press_keypad_digit(page, 6, modifiers);
+            for (const modifier of modifiers.reverse())
+                await page.keyboard.up(modifier);
+            await advance(page, 1100);
+            const script = await recording(page);
+            assert.match(script, new RegExp(`^mousemove 0 ${shift} 1500 1500$`, "m"));
+            assert.match(script, new RegExp(`^keydown 102 ${shift}$`, "m"));
+            await page.close();
+        });
+    }
+
+    test("no context menu over the game", async () => {
+        const page = await open_game(browser.browser, url);
+        const prevented = await page.evaluate(() => {
+            const event = new MouseEvent("contextmenu", { bubbles: true, cancelable: true });
+            return !document.getElementById("Form1").dispatchEvent(event);
+        });
+        assert.equal(prevented, true);
+        await page.close();
+    });
+});
+
+describe("game over", () => {
+    test("the dialog shows GAME OVER, the kills and the wave, with END holding the focus", async () => {
+        const page = await open_game(browser.browser, url);
+        const counters = await page.evaluate(() => document.getElementById("Form1").getAttribute("aria-label"));
+        await play_until_game_over(page);
+        const state = await page.evaluate(() => ({
+            open: document.getElementById("Form2").closest("dialog").open,
+            text: document.getElementById("Form2").getAttribute("aria-label"),
+            focused: document.activeElement.textContent,
+            game_shown: !document.getElementById("Form1").closest(".window").classList.contains("hidden"),
+            game_text: document.getElementById("Form1").getAttribute("aria-label"),
+        }));
+        assert.equal(await page.title(), "Form2");
+        assert.equal(state.open, true);
+        assert.equal(state.focused, "END");
+        assert.equal(state.game_shown, false);
+        // Kill, wave, TheDead, "Lives :", Lives on the game window; Label4
+        // (the wave), Kills, "Wave", "Kills", "GAME OVER" on the dialog.
+        const [kills, wave] = state.game_text.split(" ");
+        assert.equal(state.text, `${wave} ${kills} Wave Kills GAME OVER`);
+        assert.notEqual(counters, state.game_text);
+        // The game goes on behind the dialog; the dialog keeps its numbers.
+        await advance(page, 1100);
+        const script = await recording(page);
+        const state_now = recorded_states(script).at(-1);
+        assert.deepEqual(state_now.Form2, { Visible: -1, Kills: kills, Label4: wave });
+        assert.ok(Number(state_now.Captions.Lives) < 0);
+        assert.equal(verify(script).status, 0);
+        await page.close();
+    });
+
+    const endings = [
+        ["Enter", (page) => page.keyboard.press("Enter"), "click EXIT"],
+        ["Space", (page) => page.keyboard.press("Space"), "click EXIT"],
+        ["a click", (page) => page.click("#Form2-EXIT"), "click EXIT"],
+        ["Escape", (page) => page.keyboard.press("Escape"), "close Form2"],
+    ];
+    for (const [name, act, command] of endings) {
+        test(`${name} on the dialog ends the program, and the page offers a new game`, async () => {
+            const page = await open_game(browser.browser, url);
+            await play_until_game_over(page);
+            await act(page);
+            await page.waitForFunction(() => !document.getElementById("ended").hidden);
+            assert.equal(await page.$eval("#ended-message", (element) => element.textContent), "The game has ended.");
+            assert.equal(await page.$eval("#Form2", (canvas) => canvas.closest("dialog").open), false);
+            const script = await recording(page);
+            const lines = script.trim().split("\n");
+            assert.equal(lines.at(-2), command);
+            assert.match(lines.at(-1), /^#= \{"end":"end","t":\d+\}$/);
+            const verified = verify(script);
+            assert.equal(verified.status, 0, verified.output);
+            await page.click("#new-game");
+            await page.waitForFunction(() => document.title === "Form1");
+            assert.equal(await page.$eval("#ended", (element) => element.hidden), true);
+            await page.close();
+        });
+    }
+});
+
+describe("start-up", () => {
+    test("a picture the browser cannot decode stops the game with a plain message", async () => {
+        const page = await browser.browser.newPage();
+        await page.evaluateOnNewDocument(() => {
+            window.createImageBitmap = () => Promise.reject(new DOMException("broken", "InvalidStateError"));
+        });
+        await page.goto(url);
+        await page.waitForFunction(() => !document.getElementById("ended").hidden);
+        assert.equal(await page.$eval("#ended-message", (element) => element.textContent),
+            "The game stopped with an error: cannot decode the JPEG picture: the browser could not decode it");
+        assert.equal(await page.$("#Form1"), null);
+        await page.close();
+    });
+});
+
+describe("recording", () => {
+    test("a session played in the page and saved from its link replays exactly in the driver", async () => {
+        const page = await open_game(browser.browser, url, 1.5);
+        const downloads = mkdtempSync(join(tmpdir(), "alienball-downloads-"));
+        const cdp = await page.createCDPSession();
+        await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+        const origin = await canvas_origin(page, "Form1");
+        for (let step = 0; step < 40; ++step) {
+            await page.mouse.move(origin.x + 200 + step * 7.25, origin.y + 420.5);
+            await advance(page, 37);
+            if (step % 10 === 3)
+                await page.keyboard.press(step % 20 === 3 ? "Numpad4" : "Numpad6");
+        }
+        if (process.env.ALIENBALL_SCREENSHOTS)
+            await page.screenshot({ path: join(process.env.ALIENBALL_SCREENSHOTS, "web.png") });
+        // A page that was hidden gets its backlog in one late frame: the
+        // program's rule turns it into one leap.
+        await page.evaluate(() => {
+            window.test_clock += 5000;
+            Module.page.frame();
+        });
+        await play_until_game_over(page);
+        await page.keyboard.press("Enter");
+        await page.waitForFunction(() => !document.getElementById("ended").hidden);
+        await page.click("#save-recording");
+        let files = [];
+        for (let wait = 0; wait < 100 && files.length === 0; ++wait) {
+            await new Promise((resolve) => setTimeout(resolve, 50));
+            files = readdirSync(downloads).filter((name) => !name.endsWith(".crdownload"));
+        }
+        assert.deepEqual(files, ["alienball-session.txt"]);
+        const script = readFileSync(join(downloads, files[0]), "utf8");
+        rmSync(downloads, { recursive: true, force: true });
+        assert.match(script, /^jump \d+$/m);
+        // A dump at least once a second of the session, then the end.
+        const states = recorded_states(script);
+        assert.ok(states.length >= 6, `${states.length} states`);
+        assert.equal(states.at(-1).end, "end");
+        const { status, output } = verify(script);
+        assert.equal(status, 0, output);
+        // Replayed, the driver prints what the page recorded, line for line.
+        assert.equal(replay(script.split("\n").filter((line) => !line.startsWith("#= ")).join("\n")).length,
+            states.length);
+        await page.close();
+    });
+});

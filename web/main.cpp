@@ -1,0 +1,86 @@
+// The page's entry points. The page holds the game and its windows and
+// buttons by the addresses these functions hand out, and passes them back
+// with each event; nothing here keeps state of its own.
+#include "AlienPicture.h"
+#include "CommandButton.h"
+#include "RuntimeError.h"
+#include "WebGame.h"
+#include "Window.h"
+
+#include <emscripten.h>
+
+#include <cstring>
+
+namespace {
+
+// clang-format off
+EM_JS(void, js_start_failed, (char const* message), { Module.page.program_ended(true, UTF8ToString(message)); });
+// clang-format on
+
+}
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE std::uint8_t const* alien_jpeg_bytes()
+{
+    return assets::alien_jpeg().data();
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t alien_jpeg_size()
+{
+    return assets::alien_jpeg().size();
+}
+
+// A new game, or null when it cannot start; the page has been told why.
+EMSCRIPTEN_KEEPALIVE WebGame* game_create()
+{
+    try {
+        return new WebGame();
+    } catch (rt::RuntimeError const& error) {
+        js_start_failed(error.what());
+        return nullptr;
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void game_destroy(WebGame* game)
+{
+    delete game;
+}
+
+EMSCRIPTEN_KEEPALIVE bool game_frame(WebGame* game)
+{
+    return game->frame();
+}
+
+// The session as a script for alienball-sim; the page frees it.
+EMSCRIPTEN_KEEPALIVE void game_repaint(WebGame* game)
+{
+    game->repaint();
+}
+
+EMSCRIPTEN_KEEPALIVE char* game_recording(WebGame* game)
+{
+    return strdup(game->recording().c_str());
+}
+
+EMSCRIPTEN_KEEPALIVE void window_mouse_move(rt::Window* window, int button, int shift, float x, float y)
+{
+    window->user_mouse_move(static_cast<rt::Integer>(button), static_cast<rt::Integer>(shift), x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void window_key_down(rt::Window* window, int key_code, int shift)
+{
+    window->user_key_down(static_cast<rt::Integer>(key_code), static_cast<rt::Integer>(shift));
+}
+
+EMSCRIPTEN_KEEPALIVE void window_close(rt::Window* window)
+{
+    window->user_close();
+}
+
+EMSCRIPTEN_KEEPALIVE void button_click(rt::CommandButton* button)
+{
+    button->user_click();
+}
+
+}

@@ -1,0 +1,281 @@
+"use strict";
+// The page around the game: lays out the game's windows (the start-up window
+// in the page, every other one as a dialog over it), passes the player's
+// mouse and keys to the window they are aimed at, runs the animation frames
+// that drive the game's clock and painting, and offers the session's
+// recording and a new game. The game itself is alienball.wasm.
+
+const twips_per_pixel = 15;
+
+// The key code the desktop passes for a key, from the browser's key and the
+// place of the key on the keyboard: keypad digits with NumLock on are 96 to
+// 105, with it off the arrows and keys they stand for.
+const named_keys = {
+    Backspace: 8, Tab: 9, Clear: 12, Enter: 13, Shift: 16, Control: 17, Alt: 18, Pause: 19, CapsLock: 20,
+    Escape: 27, " ": 32, PageUp: 33, PageDown: 34, End: 35, Home: 36, ArrowLeft: 37, ArrowUp: 38,
+    ArrowRight: 39, ArrowDown: 40, PrintScreen: 44, Insert: 45, Delete: 46, NumLock: 144, ScrollLock: 145,
+};
+const keypad_operators = { "*": 106, "+": 107, "-": 109, ".": 110, ",": 110, "/": 111 };
+// Punctuation on a US keyboard, shifted or not, gives the code of its key.
+const punctuation_keys = {
+    ";": 186, ":": 186, "=": 187, "+": 187, ",": 188, "<": 188, "-": 189, "_": 189, ".": 190, ">": 190,
+    "/": 191, "?": 191, "`": 192, "~": 192, "[": 219, "{": 219, "\\": 220, "|": 220, "]": 221, "}": 221,
+    "'": 222, "\"": 222, ")": 48, "!": 49, "@": 50, "#": 51, "$": 52, "%": 53, "^": 54, "&": 55, "*": 56, "(": 57,
+};
+
+function key_code(event) {
+    const key = event.key;
+    if (event.code.startsWith("Numpad")) {
+        if (/^[0-9]$/.test(key))
+            return 96 + Number(key);
+        if (key in keypad_operators)
+            return keypad_operators[key];
+    }
+    if (/^[0-9]$/.test(key))
+        return key.charCodeAt(0);
+    if (/^[a-zA-Z]$/.test(key))
+        return key.toUpperCase().charCodeAt(0);
+    const function_key = /^F([0-9]{1,2})$/.exec(key);
+    if (function_key && function_key[1] >= 1 && function_key[1] <= 24)
+        return 111 + Number(function_key[1]);
+    return named_keys[key] ?? punctuation_keys[key] ?? 0;
+}
+
+function shift_state(event) {
+    return (event.shiftKey ? 1 : 0) + (event.ctrlKey ? 2 : 0) + (event.altKey ? 4 : 0);
+}
+
+class Page {
+    constructor(module) {
+        this.module = module;
+        this.game = 0;
+        // The game's windows by handle, and the shown ones, the front one last.
+        this.windows = new Map();
+        this.shown = [];
+        this.buttons = new Map();
+        this.first_frame = false;
+        document.getElementById("new-game").addEventListener("click", () => this.new_game());
+        document.getElementById("save-recording").addEventListener("click", (event) => this.save_recording(event));
+        document.addEventListener("keydown", (event) => this.key_down(event));
+        // A hidden page gets no animation frames; its backlog is delivered as
+        // soon as it shows again, by the game's own rule for a late wake-up.
+        document.addEventListener("visibilitychange", () => this.frame());
+        // After the scripts have run, while the module compiles.
+        setTimeout(() => Page.warm_up_fonts(), 0);
+    }
+
+    // Finding the labels' fonts is the first text's slowest step; done while
+    // the module compiles, the first frame does not wait for it.
+    static warm_up_fonts() {
+        const context = document.createElement("canvas").getContext("2d");
+        for (const size of [8, 18]) {
+            context.font = size * 96 / 72 + "px \"Liberation Sans\", Arimo, Arial, \"DejaVu Sans\", sans-serif";
+            context.fillText("0123456789 Lives :", 0, 0);
+        }
+    }
+
+    // The browser decodes the picture the game carries, before the game
+    // starts (it cannot decode while the game waits); the game reads the
+    // pixels when it loads its pictures.
+    async decode_pictures() {
+        const at = this.module._alien_jpeg_bytes();
+        const size = this.module._alien_jpeg_size();
+        const bytes = this.module.HEAPU8.slice(at, at + size);
+        const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/jpeg" }),
+            { colorSpaceConversion: "none", premultiplyAlpha: "none" });
+        const canvas = document.createElement("canvas");
+        canvas.width = bitmap.width;
+        canvas.height = bitmap.height;
+        const context = canvas.getContext("2d", { willReadFrequently: true });
+        context.drawImage(bitmap, 0, 0);
+        const rgba = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+        const rgb = new Uint8Array(bitmap.width * bitmap.height * 3);
+        for (let pixel = 0; pixel < bitmap.width * bitmap.height; ++pixel) {
+            rgb[pixel * 3] = rgba[pixel * 4];
+            rgb[pixel * 3 + 1] = rgba[pixel * 4 + 1];
+            rgb[pixel * 3 + 2] = rgba[pixel * 4 + 2];
+        }
+        this.module.decoded_pictures = new Map([[at + ":" + size, { width: bitmap.width, height: bitmap.height, rgb }]]);
+    }
+
+    async start() {
+        // A picture the browser cannot decode is the game's start-up error,
+        // which the game reports when it looks for the pixels.
+        await this.decode_pictures().catch(() => {});
+        this.new_game();
+        const loop = () => {
+            this.frame();
+            requestAnimationFrame(loop);
+        };
+        requestAnimationFrame(loop);
+    }
+
+    new_game() {
+        if (this.game)
+            this.module._game_destroy(this.game);
+        document.getElementById("ended").hidden = true;
+        this.game = this.module._game_create();
+        if (!this.first_frame) {
+            this.first_frame = true;
+            performance.mark("alienball-first-frame");
+        }
+    }
+
+    frame() {
+        if (!this.game)
+            return;
+        // A zoom or a move to another screen changes the device pixel
+        // ratio; the windows are painted again at the new one.
+        if (window.devicePixelRatio !== this.painted_ratio) {
+            this.painted_ratio = window.devicePixelRatio;
+            this.module._game_repaint(this.game);
+        }
+        this.module._game_frame(this.game);
+    }
+
+    recording() {
+        if (!this.game)
+            return "";
+        const text = this.module._game_recording(this.game);
+        const script = this.module.UTF8ToString(text);
+        this.module._free(text);
+        return script;
+    }
+
+    save_recording(event) {
+        const link = event.currentTarget;
+        if (link.href.startsWith("blob:"))
+            URL.revokeObjectURL(link.href);
+        link.href = URL.createObjectURL(new Blob([this.recording()], { type: "text/plain" }));
+    }
+
+    // ---- What the game tells the page ----------------------------------------
+
+    window_created(handle, name, caption, width, height) {
+        const is_startup = this.windows.size === 0;
+        const frame = document.createElement(is_startup ? "div" : "dialog");
+        frame.className = "window hidden";
+        const canvas = document.createElement("canvas");
+        canvas.id = name;
+        canvas.style.width = width + "px";
+        canvas.style.height = height + "px";
+        frame.append(canvas);
+        const win = { handle, name, caption, frame, canvas, is_dialog: !is_startup, visible: false };
+        this.windows.set(handle, win);
+        this.listen_to_mouse(win);
+        if (win.is_dialog) {
+            document.body.append(frame);
+            // Escape, or the browser, closing the dialog is the player using
+            // the window's close control.
+            frame.addEventListener("close", () => {
+                if (win.visible)
+                    this.module._window_close(handle);
+            });
+        } else {
+            document.getElementById("screen").append(frame);
+        }
+    }
+
+    button_created(window_handle, handle, name, caption, x, y, width, height, families, size) {
+        const win = this.windows.get(window_handle);
+        const button = document.createElement("button");
+        button.type = "button";
+        button.id = win.name + "-" + name;
+        button.textContent = caption;
+        Object.assign(button.style, { left: x + "px", top: y + "px", width: width + "px", height: height + "px",
+            font: size + "px " + families });
+        button.autofocus = true;
+        button.addEventListener("click", () => this.module._button_click(handle));
+        win.frame.append(button);
+        win.default_button = button;
+        this.buttons.set(handle, button);
+    }
+
+    button_caption(handle, caption) {
+        this.buttons.get(handle).textContent = caption;
+    }
+
+    window_shown(handle) {
+        const win = this.windows.get(handle);
+        win.visible = true;
+        win.frame.classList.remove("hidden");
+        if (win.is_dialog && !win.frame.open)
+            win.frame.showModal();
+        if (win.default_button)
+            win.default_button.focus();
+        this.shown = this.shown.filter((shown) => shown !== win).concat([win]);
+        document.title = win.caption;
+    }
+
+    window_hidden(handle) {
+        const win = this.windows.get(handle);
+        if (!win)
+            return;
+        win.visible = false;
+        win.frame.classList.add("hidden");
+        if (win.is_dialog && win.frame.open)
+            win.frame.close();
+        this.shown = this.shown.filter((shown) => shown !== win);
+        if (this.shown.length > 0)
+            document.title = this.shown[this.shown.length - 1].caption;
+    }
+
+    window_destroyed(handle) {
+        const win = this.windows.get(handle);
+        for (const [button_handle, button] of this.buttons)
+            if (win.frame.contains(button))
+                this.buttons.delete(button_handle);
+        win.visible = false;
+        win.frame.remove();
+        this.windows.delete(handle);
+        this.shown = this.shown.filter((shown) => shown !== win);
+    }
+
+    program_ended(failed, message) {
+        document.getElementById("ended-message").textContent = failed
+            ? "The game stopped with an error: " + message
+            : "The game has ended.";
+        document.getElementById("ended").hidden = false;
+        document.title = "alienball";
+        document.getElementById("new-game").focus();
+    }
+
+    // ---- What the player does --------------------------------------------------
+
+    listen_to_mouse(win) {
+        const canvas = win.canvas;
+        canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+        // While a button is held the canvas keeps the pointer, so moves
+        // outside it still arrive, as on the desktop.
+        canvas.addEventListener("pointerdown", (event) => {
+            canvas.setPointerCapture(event.pointerId);
+            event.preventDefault();
+        });
+        canvas.addEventListener("pointermove", (event) => {
+            // A button pressed or released while another is held arrives as a
+            // move on the same spot; the desktop has no move for it.
+            if (event.button !== -1)
+                return;
+            const box = canvas.getBoundingClientRect();
+            this.module._window_mouse_move(win.handle, event.buttons & 7, shift_state(event),
+                (event.clientX - box.left) * twips_per_pixel, (event.clientY - box.top) * twips_per_pixel);
+        });
+    }
+
+    key_down(event) {
+        const front = this.shown[this.shown.length - 1];
+        // A dialog's keys go to its button, as its window has no key preview.
+        if (!front || front.is_dialog || event.target.closest("nav, #ended"))
+            return;
+        this.module._window_key_down(front.handle, key_code(event), shift_state(event));
+        if (event.key === " " || event.key.startsWith("Arrow") || event.code.startsWith("Numpad"))
+            event.preventDefault();
+    }
+}
+
+var Module = {
+    onRuntimeInitialized() {
+        Module.page.start();
+    },
+};
+Module.page = new Page(Module);
