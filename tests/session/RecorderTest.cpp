@@ -6,11 +6,13 @@
 #include "Simulator.h"
 #include "WindowSystem.h"
 
+#include "support/CheckedRecording.h"
+#include "support/LateClock.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
-
 #include <optional>
 #include <sstream>
 #include <string>
@@ -19,30 +21,6 @@
 namespace {
 
 using session::Recorder;
-
-// A real clock whose wake-ups come exactly when the test says, however late.
-class LateClock final : public rt::Clock {
-public:
-    std::int64_t elapsed_ns() const override { return at * ns_per_ms; }
-    rt::Milliseconds at = 0;
-
-private:
-    void arm(std::optional<rt::Milliseconds>) override { }
-};
-
-struct Checked {
-    int status = 0;
-    std::string out;
-    std::string errors;
-};
-
-Checked check(std::string const& recording)
-{
-    std::istringstream in(recording);
-    std::ostringstream out, errors;
-    int const status = check_recording(in, "game.txt", out, errors);
-    return { status, out.str(), errors.str() };
-}
 
 std::vector<std::string> lines_of(std::string const& text)
 {

@@ -4,6 +4,8 @@
 #include "Timer.h"
 #include "WindowSystem.h"
 
+#include "support/LateClock.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -12,16 +14,6 @@
 #include <vector>
 
 namespace {
-
-// A real clock whose wake-ups come exactly when the test says, however late.
-class LateClock final : public rt::Clock {
-public:
-    std::int64_t elapsed_ns() const override { return at * ns_per_ms; }
-    rt::Milliseconds at = 0;
-
-private:
-    void arm(std::optional<rt::Milliseconds>) override { }
-};
 
 // Writes down ticks, input and leaps in the order the game meets them.
 class OrderLog final : public rt::ProgramObserver {

@@ -2,6 +2,8 @@
 #include "ScriptLines.h"
 #include "Simulator.h"
 
+#include "support/CheckedRecording.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -9,20 +11,6 @@
 #include <string>
 
 namespace {
-
-struct Checked {
-    int status = 0;
-    std::string out;
-    std::string errors;
-};
-
-Checked check(std::string const& recording)
-{
-    std::istringstream in(recording);
-    std::ostringstream out, errors;
-    int const status = check_recording(in, "game.txt", out, errors);
-    return { status, out.str(), errors.str() };
-}
 
 // What the driver itself prints for a script, each printed line put after
 // the line that printed it as `#= `, the way a recording holds it.
