@@ -13,7 +13,7 @@ int rgb_of(rt::Color color)
 // Everything is drawn in device pixels under one identity transform (set at
 // the start of a frame); changing the transform for each shape costs more
 // than all the drawing of a frame.
-EM_JS(void, js_begin_frame, (char const* id, double width, double height), {
+EM_JS(double, js_begin_frame, (char const* id, double width, double height), {
     const canvas = document.getElementById(UTF8ToString(id));
     const ratio = window.devicePixelRatio || 1;
     const device_width = Math.round(width * ratio);
@@ -25,6 +25,7 @@ EM_JS(void, js_begin_frame, (char const* id, double width, double height), {
     const context = canvas.getContext("2d");
     context.setTransform(1, 0, 0, 1, 0, 0);
     Module.painting = { canvas, context, ratio };
+    return ratio;
 });
 
 EM_JS(void, js_fill_rect, (double x, double y, double w, double h, int rgb), {
@@ -86,38 +87,9 @@ EM_JS(void, js_describe, (char const* text), {
     }
 });
 
-EM_JS(void, js_define_picture, (int picture, unsigned char const* rgb, int width, int height), {
-    Module.pictures = Module.pictures || new Map();
-    if (Module.pictures.has(picture))
-        return;
-    const pixels = HEAPU8.subarray(rgb, rgb + width * height * 3);
-    Module.pictures.set(picture, { pixels: new Uint8Array(pixels), width, height, scaled: new Map() });
-});
-
-EM_JS(void, js_draw_picture, (int picture, double x, double y, double w, double h), {
+EM_JS(void, js_draw_picture, (std::uint8_t const* jpeg, int side, double x, double y, double w, double h), {
     const { context, ratio } = Module.painting;
-    const source = Module.pictures.get(picture);
-    // Whole device pixels a picture pixel: the saucer is never resampled.
-    const factor = Math.max(1, Math.floor(ratio + 1e-9));
-    let image = source.scaled.get(factor);
-    if (!image) {
-        image = document.createElement("canvas");
-        image.width = source.width * factor;
-        image.height = source.height * factor;
-        const data = new ImageData(image.width, image.height);
-        for (let row = 0; row < image.height; ++row) {
-            for (let column = 0; column < image.width; ++column) {
-                const from = (Math.floor(row / factor) * source.width + Math.floor(column / factor)) * 3;
-                const to = (row * image.width + column) * 4;
-                data.data[to] = source.pixels[from];
-                data.data[to + 1] = source.pixels[from + 1];
-                data.data[to + 2] = source.pixels[from + 2];
-                data.data[to + 3] = 255;
-            }
-        }
-        image.getContext("2d").putImageData(data, 0, 0);
-        source.scaled.set(factor, image);
-    }
+    const image = Module.page.picture(jpeg, side);
     const left = Math.round(x * ratio), top = Math.round(y * ratio);
     // The box's edges cut the picture as a source rectangle: no clip path.
     const width = Math.min(image.width, Math.round((x + w) * ratio) - left);
@@ -138,30 +110,30 @@ Canvas::Canvas(std::string element_id, double css_width, double css_height)
 {
 }
 
-void Canvas::begin_frame() const
+void Canvas::begin_frame()
 {
-    js_begin_frame(m_element_id.c_str(), m_css_width, m_css_height);
+    m_device_pixel_ratio = js_begin_frame(m_element_id.c_str(), m_css_width, m_css_height);
 }
 
-void Canvas::fill_rect(rt::Bounds const& box, rt::Color fill) const
+void Canvas::fill_rect(Rect const& box, rt::Color fill) const
 {
     js_fill_rect(box.left, box.top, box.width, box.height, rgb_of(fill));
 }
 
-void Canvas::fill_oval(rt::Bounds const& box, rt::Color fill, bool outlined) const
+void Canvas::fill_oval(Rect const& box, rt::Color fill, bool outlined) const
 {
     js_fill_oval(box.left, box.top, box.width, box.height, rgb_of(fill), outlined);
 }
 
-void Canvas::draw_text(rt::Bounds const& box, std::string const& text, rt::Font const& font) const
+void Canvas::draw_text(Rect const& box, std::string const& text, rt::Font const& font) const
 {
     js_draw_text(box.left, box.top, box.width, box.height, text.c_str(),
         css_families(font.face).c_str(), css_pixels(font.points));
 }
 
-void Canvas::draw_picture(int picture, rt::Bounds const& box) const
+void Canvas::draw_picture(PagePictures::Image const& image, Rect const& box) const
 {
-    js_draw_picture(picture, box.left, box.top, box.width, box.height);
+    js_draw_picture(image.jpeg, image.side, box.left, box.top, box.width, box.height);
 }
 
 void Canvas::describe(std::string const& text) const
@@ -181,9 +153,4 @@ std::string Canvas::css_families(std::string const& face)
 double Canvas::css_pixels(float points)
 {
     return points * 96.0 / 72.0;
-}
-
-void Canvas::define_picture_once(int picture, rt::Picture const& pixels)
-{
-    js_define_picture(picture, pixels.rgb.data(), pixels.width, pixels.height);
 }

@@ -2,8 +2,7 @@
 
 #include "Color.h"
 #include "Font.h"
-#include "Picture.h"
-#include "SceneObject.h"
+#include "PagePictures.h"
 
 #include <string>
 
@@ -12,24 +11,34 @@
 // desktop's painter puts them; ovals and text are antialiased.
 class Canvas {
 public:
+    // A rectangle in CSS pixels, at double precision as the desktop's
+    // painter takes it: a box's place in twips over 15 is seldom a float.
+    struct Rect {
+        double left = 0;
+        double top = 0;
+        double width = 0;
+        double height = 0;
+    };
+
     // `element_id` names a <canvas> of the page; its size is given in CSS
     // pixels.
     Canvas(std::string element_id, double css_width, double css_height);
 
     // Sizes the backing store for the present devicePixelRatio; the calls
     // below draw on this canvas until another begins a frame.
-    void begin_frame() const;
+    void begin_frame();
+    // The devicePixelRatio the frame begun last is drawn at.
+    double device_pixel_ratio() const { return m_device_pixel_ratio; }
     // A rectangle, box in CSS pixels.
-    void fill_rect(rt::Bounds const& box, rt::Color fill) const;
+    void fill_rect(Rect const& box, rt::Color fill) const;
     // An oval filling `box`, with a one-pixel black outline inside it or none.
-    void fill_oval(rt::Bounds const& box, rt::Color fill, bool outlined) const;
+    void fill_oval(Rect const& box, rt::Color fill, bool outlined) const;
     // Left-aligned black text from the top of `box`, wrapped at words and
     // clipped to the box.
-    void draw_text(rt::Bounds const& box, std::string const& text, rt::Font const& font) const;
-    // A picture given to define_picture_once, from the top-left corner of
-    // `box` and cut at its other edges, each picture pixel a square of whole
-    // device pixels.
-    void draw_picture(int picture, rt::Bounds const& box) const;
+    void draw_text(Rect const& box, std::string const& text, rt::Font const& font) const;
+    // Pixels the page holds, one device pixel for each, from the top-left
+    // corner of `box` rounded to a device pixel and cut at its other edges.
+    void draw_picture(PagePictures::Image const& image, Rect const& box) const;
 
     // What the canvas shows, in words, for screen readers.
     void describe(std::string const& text) const;
@@ -38,12 +47,9 @@ public:
     static std::string css_families(std::string const& face);
     static double css_pixels(float points);
 
-    // Hands the page a picture to draw under the number `picture`, unless it
-    // has it already.
-    static void define_picture_once(int picture, rt::Picture const& pixels);
-
 private:
     std::string m_element_id;
     double m_css_width;
     double m_css_height;
+    double m_device_pixel_ratio = 1;
 };

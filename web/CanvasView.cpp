@@ -9,7 +9,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cstdint>
 
 namespace {
 
@@ -19,25 +18,25 @@ rt::Color const dark_shadow { 0x40, 0x40, 0x40 };
 rt::Color const highlight { 0xff, 0xff, 0xff };
 rt::Color const light { 0xdf, 0xdf, 0xdf };
 // The sunken edge of a picture box: a shadow ring outside a darker one.
-constexpr float edge = 1;
+constexpr double edge = 1;
 
-rt::Bounds pixels(rt::Bounds const& twips)
+Canvas::Rect pixels(rt::Bounds const& twips)
 {
-    auto const scale = static_cast<float>(CanvasView::twips_per_pixel);
+    double const scale = CanvasView::twips_per_pixel;
     return { twips.left / scale, twips.top / scale, twips.width / scale, twips.height / scale };
 }
 
-rt::Bounds pixels(rt::SceneObject const& object)
+Canvas::Rect pixels(rt::SceneObject const& object)
 {
     return pixels(rt::Bounds { object.Left.value(), object.Top.value(), object.Width, object.Height });
 }
 
-rt::Bounds inset(rt::Bounds const& box, float by)
+Canvas::Rect inset(Canvas::Rect const& box, double by)
 {
     return { box.left + by, box.top + by, box.width - 2 * by, box.height - 2 * by };
 }
 
-void fill_edge(Canvas const& canvas, rt::Bounds const& box, rt::Color top_left, rt::Color bottom_right)
+void fill_edge(Canvas const& canvas, Canvas::Rect const& box, rt::Color top_left, rt::Color bottom_right)
 {
     canvas.fill_rect({ box.left, box.top, box.width, edge }, top_left);
     canvas.fill_rect({ box.left, box.top, edge, box.height }, top_left);
@@ -171,7 +170,7 @@ void CanvasView::paint_shape(rt::Shape const& shape) const
     auto const& look = shape.look();
     auto box = pixels(shape);
     if (look.form == rt::ShapeForm::Circle) {
-        float const diameter = std::min(box.width, box.height);
+        double const diameter = std::min(box.width, box.height);
         box = { box.left + (box.width - diameter) / 2, box.top + (box.height - diameter) / 2, diameter, diameter };
     }
     m_canvas.fill_oval(box, look.fill, look.outline == rt::Outline::Thin);
@@ -187,10 +186,9 @@ void CanvasView::paint_picture_box(rt::PictureBox const& box) const
     fill_edge(m_canvas, inner_edge, dark_shadow, light);
     auto const inside = inset(inner_edge, edge);
     m_canvas.fill_rect(inside, button_face);
-    if (auto const* picture = box.picture()) {
-        // The page keeps one copy of each picture, named by its address.
-        auto const id = static_cast<int>(reinterpret_cast<std::uintptr_t>(picture));
-        Canvas::define_picture_once(id, *picture);
-        m_canvas.draw_picture(id, inside);
-    }
+    // At a ratio of 1 the JPEG the game carries, at any other the saucer
+    // drawn at that many device pixels, so it fills its box at 1.25 or 1.5
+    // as at 1 and stays crisp; the box's edges cut what is left over.
+    if (!box.picture().jpeg.empty())
+        m_canvas.draw_picture(PagePictures::at_ratio(box.picture(), m_canvas.device_pixel_ratio()), inside);
 }

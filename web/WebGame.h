@@ -15,6 +15,7 @@
 class WebGame {
 public:
     // Creates Form1 and shows it; the page has decoded the pictures already.
+    // Throws PictureError when the browser could not decode them.
     WebGame();
 
     // One animation frame: the ticks due by now, then a repaint of whatever

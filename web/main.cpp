@@ -3,7 +3,7 @@
 // with each event; nothing here keeps state of its own.
 #include "AlienPicture.h"
 #include "CommandButton.h"
-#include "RuntimeError.h"
+#include "PictureError.h"
 #include "WebGame.h"
 #include "Window.h"
 
@@ -36,7 +36,7 @@ EMSCRIPTEN_KEEPALIVE WebGame* game_create()
 {
     try {
         return new WebGame();
-    } catch (rt::RuntimeError const& error) {
+    } catch (PictureError const& error) {
         js_start_failed(error.what());
         return nullptr;
     }

@@ -3,6 +3,7 @@
 // test, so what the page shows is exact.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -20,6 +21,19 @@ const alien_jpeg_sha256 = "ecd9eee12d03476ee319c5431c1943aedcf6666dcd69e412ee1b4
 const alien_pixels = readFileSync(new URL("alien-pixels.rgb", import.meta.url));
 const alien_side = 30;
 
+// The desktop's saucer drawing at a side, from the C++ drawing code built
+// natively (saucer_pixels.cpp).
+const saucer_program = process.env.ALIENBALL_SAUCER_PIXELS
+    ?? new URL("../../build/saucer_pixels", import.meta.url).pathname;
+function drawn_saucer(side) {
+    return execFileSync(saucer_program, [String(side)], { maxBuffer: side * side * 3 + 1 });
+}
+
+// What the desktop shows in an alien's box at each device pixel ratio: at 1
+// the JPEG, decoded; at any other the drawing at 30 × ratio pixels, rounded.
+const saucers = [[1, alien_side, () => alien_pixels], [1.25, 38, drawn_saucer], [1.5, 45, drawn_saucer],
+    [2, 60, drawn_saucer]];
+
 // Where each alien stands when a wave begins (twips), as Form1 places them.
 const alien_start = [
     [360, 360], [1800, 360], [3240, 360], [4680, 360], [6120, 360], [7560, 360],
@@ -31,6 +45,44 @@ const alien_start = [
 const alien_box = 495 / twips_per_pixel;
 const button_face = [0xc0, 0xc0, 0xc0];
 const black = [0, 0, 0];
+
+// Every alien of a wave that has marched `step` twips right: its sunken box,
+// and inside it the saucer one device pixel for each of its own, from the
+// inside's top-left device pixel and cut at the box's edges, never resampled.
+function check_formation(canvas, ratio, saucer, step) {
+    const device = (css) => Math.round(css * ratio);
+    for (const [index, [left, top]] of alien_start.entries()) {
+        const x = (left + step) / twips_per_pixel;
+        const y = top / twips_per_pixel;
+        const middle = device(x + alien_box / 2);
+        const where = `alien ${index}, ${step} twips on`;
+        assert.deepEqual(canvas.at(middle, device(y)), [0x80, 0x80, 0x80], `${where}: outer shadow`);
+        assert.deepEqual(canvas.at(middle, device(y + 1)), [0x40, 0x40, 0x40], `${where}: inner shadow`);
+        assert.deepEqual(canvas.at(middle, device(y + alien_box) - 1), [0xff, 0xff, 0xff], `${where}: outer highlight`);
+        assert.deepEqual(canvas.at(middle, device(y + alien_box - 1) - 1), [0xdf, 0xdf, 0xdf],
+            `${where}: inner light`);
+        const inside_left = device(x + 2);
+        const inside_top = device(y + 2);
+        const inside_right = device(x + alien_box - 2);
+        const inside_bottom = device(y + alien_box - 2);
+        for (let row = inside_top; row < inside_bottom; ++row) {
+            for (let column = inside_left; column < inside_right; ++column) {
+                const picture_x = column - inside_left;
+                const picture_y = row - inside_top;
+                const at = (picture_y * saucer.side + picture_x) * 3;
+                const expected = picture_x < saucer.side && picture_y < saucer.side
+                    ? [...saucer.pixels.subarray(at, at + 3)]
+                    : button_face;
+                const actual = canvas.at(column, row);
+                if (actual[0] !== expected[0] || actual[1] !== expected[1] || actual[2] !== expected[2])
+                    assert.deepEqual(actual, expected, `${where}: device pixel ${column}, ${row}`);
+            }
+        }
+        // Right of and below the inside: the box's light edge, not the saucer.
+        assert.deepEqual(canvas.at(inside_right, inside_top), [0xdf, 0xdf, 0xdf], `${where}: inner light right`);
+        assert.deepEqual(canvas.at(inside_left, inside_bottom), [0xdf, 0xdf, 0xdf], `${where}: inner light below`);
+    }
+}
 
 let browser;
 let server;
@@ -52,45 +104,19 @@ describe("the formation", () => {
         assert.equal(createHash("sha256").update(jpeg).digest("hex"), alien_jpeg_sha256);
     });
 
-    for (const ratio of [1, 1.25, 1.5, 2]) {
+    for (const [ratio, side, pixels_at] of saucers) {
         test(`every alien in its place, sunken box and saucer pixel for pixel, at devicePixelRatio ${ratio}`,
             async () => {
+                const saucer = { side, pixels: pixels_at(side) };
+                assert.equal(saucer.pixels.length, side * side * 3);
                 const page = await open_game(browser.browser, url, ratio);
                 const canvas = await read_canvas(page, "Form1");
                 assert.equal(canvas.width, Math.round(659 * ratio));
                 assert.equal(canvas.height, Math.round(489 * ratio));
-                const device = (css) => Math.round(css * ratio);
-                // Whole device pixels a picture pixel, never resampled.
-                const factor = Math.max(1, Math.floor(ratio));
-                for (const [index, [left, top]] of alien_start.entries()) {
-                    const x = left / twips_per_pixel;
-                    const y = top / twips_per_pixel;
-                    const middle = device(x + alien_box / 2);
-                    const where = `alien ${index}`;
-                    assert.deepEqual(canvas.at(middle, device(y)), [0x80, 0x80, 0x80], `${where}: outer shadow`);
-                    assert.deepEqual(canvas.at(middle, device(y + 1)), [0x40, 0x40, 0x40], `${where}: inner shadow`);
-                    assert.deepEqual(canvas.at(middle, device(y + alien_box) - 1), [0xff, 0xff, 0xff],
-                        `${where}: outer highlight`);
-                    assert.deepEqual(canvas.at(middle, device(y + alien_box - 1) - 1), [0xdf, 0xdf, 0xdf],
-                        `${where}: inner light`);
-                    const inside_left = device(x + 2);
-                    const inside_top = device(y + 2);
-                    const inside_right = device(x + alien_box - 2);
-                    const inside_bottom = device(y + alien_box - 2);
-                    for (let row = inside_top; row < inside_bottom; ++row) {
-                        for (let column = inside_left; column < inside_right; ++column) {
-                            const picture_x = Math.floor((column - inside_left) / factor);
-                            const picture_y = Math.floor((row - inside_top) / factor);
-                            const expected = picture_x < alien_side && picture_y < alien_side
-                                ? [...alien_pixels.subarray((picture_y * alien_side + picture_x) * 3,
-                                    (picture_y * alien_side + picture_x) * 3 + 3)]
-                                : button_face;
-                            const actual = canvas.at(column, row);
-                            if (actual[0] !== expected[0] || actual[1] !== expected[1] || actual[2] !== expected[2])
-                                assert.deepEqual(actual, expected, `${where}: device pixel ${column}, ${row}`);
-                        }
-                    }
-                }
+                check_formation(canvas, ratio, saucer, 0);
+                // A step of 100 twips puts the boxes two thirds of a pixel on.
+                await advance(page, 200);
+                check_formation(await read_canvas(page, "Form1"), ratio, saucer, 100);
                 await page.close();
             });
     }
@@ -104,6 +130,8 @@ describe("the formation", () => {
         assert.deepEqual([canvas.width, canvas.height], [1318, 978]);
         // Alien 0's outer shadow at twice the coordinates.
         assert.deepEqual(canvas.at(2 * 24 + 10, 2 * 24), [0x80, 0x80, 0x80]);
+        // The saucers drawn anew at 60 pixels, not the JPEG's doubled.
+        check_formation(canvas, 2, { side: 60, pixels: drawn_saucer(60) }, 0);
         await page.close();
     });
 

@@ -41,6 +41,13 @@ function key_code(event) {
     return named_keys[key] ?? punctuation_keys[key] ?? 0;
 }
 
+// A picture's pixels as the page keeps them: by the address of the JPEG
+// bytes the game carries, and side 0 for the JPEG as the browser decoded it
+// or the side of the game's own drawing of it.
+function picture_key(jpeg, side) {
+    return jpeg + ":" + side;
+}
+
 function shift_state(event) {
     return (event.shiftKey ? 1 : 0) + (event.ctrlKey ? 2 : 0) + (event.altKey ? 4 : 0);
 }
@@ -53,6 +60,9 @@ class Page {
         this.windows = new Map();
         this.shown = [];
         this.buttons = new Map();
+        // The pictures the game shows (see picture_key), kept for the page's
+        // life: a new game, or a return to a ratio, finds them ready.
+        this.pictures = new Map();
         this.first_frame = false;
         document.getElementById("new-game").addEventListener("click", () => this.new_game());
         document.getElementById("save-recording").addEventListener("click", (event) => this.save_recording(event));
@@ -75,27 +85,21 @@ class Page {
     }
 
     // The browser decodes the picture the game carries, before the game
-    // starts (it cannot decode while the game waits); the game reads the
-    // pixels when it loads its pictures.
+    // starts (it cannot decode while the game waits); the game asks for it
+    // when it paints a box at a device pixel ratio of 1.
     async decode_pictures() {
         const at = this.module._alien_jpeg_bytes();
         const size = this.module._alien_jpeg_size();
         const bytes = this.module.HEAPU8.slice(at, at + size);
         const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/jpeg" }),
             { colorSpaceConversion: "none", premultiplyAlpha: "none" });
-        const canvas = document.createElement("canvas");
-        canvas.width = bitmap.width;
-        canvas.height = bitmap.height;
-        const context = canvas.getContext("2d", { willReadFrequently: true });
-        context.drawImage(bitmap, 0, 0);
-        const rgba = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
-        const rgb = new Uint8Array(bitmap.width * bitmap.height * 3);
-        for (let pixel = 0; pixel < bitmap.width * bitmap.height; ++pixel) {
-            rgb[pixel * 3] = rgba[pixel * 4];
-            rgb[pixel * 3 + 1] = rgba[pixel * 4 + 1];
-            rgb[pixel * 3 + 2] = rgba[pixel * 4 + 2];
-        }
-        this.module.decoded_pictures = new Map([[at + ":" + size, { width: bitmap.width, height: bitmap.height, rgb }]]);
+        const image = document.createElement("canvas");
+        image.width = bitmap.width;
+        image.height = bitmap.height;
+        // A canvas kept in memory, not on the graphics card: the pixels stay
+        // those of the browser's decoder, which the browser test checks.
+        image.getContext("2d", { willReadFrequently: true }).drawImage(bitmap, 0, 0);
+        this.pictures.set(picture_key(at, 0), image);
     }
 
     async start() {
@@ -238,6 +242,41 @@ class Page {
         document.getElementById("ended").hidden = false;
         document.title = "alienball";
         document.getElementById("new-game").focus();
+    }
+
+    // ---- The pictures the game shows ------------------------------------------
+
+    // The side of the decoded JPEG, or 0 when the browser could not decode it.
+    decoded_side(jpeg) {
+        return this.pictures.get(picture_key(jpeg, 0))?.width ?? 0;
+    }
+
+    has_picture(jpeg, side) {
+        return this.pictures.has(picture_key(jpeg, side));
+    }
+
+    // The game's drawing of a picture at `side` pixels: 8-bit RGB at `rgb`
+    // in the module's memory, rows from the top.
+    picture_drawn(jpeg, side, rgb) {
+        const pixels = this.module.HEAPU8.subarray(rgb, rgb + side * side * 3);
+        const data = new ImageData(side, side);
+        const rgba = data.data;
+        for (let pixel = 0; pixel < side * side; ++pixel) {
+            rgba[pixel * 4] = pixels[pixel * 3];
+            rgba[pixel * 4 + 1] = pixels[pixel * 3 + 1];
+            rgba[pixel * 4 + 2] = pixels[pixel * 3 + 2];
+            rgba[pixel * 4 + 3] = 255;
+        }
+        const image = document.createElement("canvas");
+        image.width = side;
+        image.height = side;
+        image.getContext("2d").putImageData(data, 0, 0);
+        this.pictures.set(picture_key(jpeg, side), image);
+    }
+
+    // A canvas with the picture's pixels, one for each of its own.
+    picture(jpeg, side) {
+        return this.pictures.get(picture_key(jpeg, side));
     }
 
     // ---- What the player does --------------------------------------------------

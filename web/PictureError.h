@@ -1,0 +1,15 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// A picture the program carries that the page cannot show. Raised before any
+// window exists, so start-up ends with the message; never one of the game's
+// own run-time errors.
+class PictureError : public std::runtime_error {
+public:
+    explicit PictureError(std::string const& message)
+        : std::runtime_error(message)
+    {
+    }
+};
