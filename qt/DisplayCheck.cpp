@@ -92,8 +92,8 @@ bool wayland_display_answers(QProcessEnvironment const& environment, QString con
 }
 
 // Why a platform cannot open the game window; nothing when it can.
-std::optional<QString> why_unreachable(QString const& platform, QStringList const& arguments,
-    QProcessEnvironment const& environment)
+std::optional<QString> why_unreachable(
+    QString const& platform, QStringList const& arguments, QProcessEnvironment const& environment)
 {
     if (platform == QStringLiteral("xcb")) {
         QString display = option_value(arguments, QStringLiteral("-display"));

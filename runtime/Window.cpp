@@ -83,8 +83,13 @@ void Window::control_changed(Control const& control) const
 
 void Window::user_mouse_move(Integer button, Integer shift, float x, float y)
 {
-    InputEvent const event { .kind = InputEvent::Kind::MouseMove, .window = m_name, .control = {}, .button = button, .shift = shift,
-        .x = x, .y = y };
+    InputEvent const event { .kind = InputEvent::Kind::MouseMove,
+        .window = m_name,
+        .control = {},
+        .button = button,
+        .shift = shift,
+        .x = x,
+        .y = y };
     m_program.input(event, [&] {
         if (m_visible)
             m_program.dispatch(m_mouse_move_event, [&] { on_mouse_move(button, shift, x, y); });
@@ -93,7 +98,9 @@ void Window::user_mouse_move(Integer button, Integer shift, float x, float y)
 
 void Window::user_key_down(Integer key_code, Integer shift)
 {
-    InputEvent const event { .kind = InputEvent::Kind::KeyDown, .window = m_name, .control = {}, .shift = shift, .key_code = key_code };
+    InputEvent const event {
+        .kind = InputEvent::Kind::KeyDown, .window = m_name, .control = {}, .shift = shift, .key_code = key_code
+    };
     m_program.input(event, [&] {
         if (m_visible)
             m_program.dispatch(m_key_down_event, [&] { on_key_down(key_code, shift); });
@@ -102,7 +109,9 @@ void Window::user_key_down(Integer key_code, Integer shift)
 
 void Window::user_resize(float width, float height)
 {
-    InputEvent const event { .kind = InputEvent::Kind::Resize, .window = m_name, .control = {}, .width = width, .height = height };
+    InputEvent const event {
+        .kind = InputEvent::Kind::Resize, .window = m_name, .control = {}, .width = width, .height = height
+    };
     m_program.input(event, [&] {
         if (!m_visible || m_state != WindowState::Normal)
             return;
@@ -120,7 +129,10 @@ void Window::user_minimize()
 
 void Window::user_maximize(float screen_width, float screen_height)
 {
-    InputEvent const event { .kind = InputEvent::Kind::Maximize, .window = m_name, .control = {}, .width = screen_width,
+    InputEvent const event { .kind = InputEvent::Kind::Maximize,
+        .window = m_name,
+        .control = {},
+        .width = screen_width,
         .height = screen_height };
     m_program.input(event, [&] {
         if (!m_visible)
@@ -133,7 +145,8 @@ void Window::user_maximize(float screen_width, float screen_height)
 
 void Window::user_restore()
 {
-    m_program.input({ .kind = InputEvent::Kind::Restore, .window = m_name, .control = {} }, [&] { change_state(WindowState::Normal); });
+    m_program.input({ .kind = InputEvent::Kind::Restore, .window = m_name, .control = {} },
+        [&] { change_state(WindowState::Normal); });
 }
 
 void Window::change_state(WindowState state)

@@ -32,10 +32,7 @@ public:
     {
         heard.push_back("jump " + std::to_string(from) + " " + std::to_string(to));
     }
-    void program_ended(rt::Program const& program) override
-    {
-        heard.push_back("end " + std::to_string(program.now()));
-    }
+    void program_ended(rt::Program const& program) override { heard.push_back("end " + std::to_string(program.now())); }
 
     std::vector<std::string> heard;
 
@@ -64,8 +61,8 @@ TEST_F(ProgramObserverTest, HearsEveryTickAtItsDueTimeBeforeItsHandler)
 {
     run("advance 22");
     EXPECT_EQ(listener.heard,
-        (std::vector<std::string> { "tick tmrDown 11 ball 5760", "tick tmrLeft 11 ball 5760", "tick tmrDown 22 ball 5660",
-            "tick tmrLeft 22 ball 5660" }));
+        (std::vector<std::string> { "tick tmrDown 11 ball 5760", "tick tmrLeft 11 ball 5760",
+            "tick tmrDown 22 ball 5660", "tick tmrLeft 22 ball 5660" }));
 }
 
 // An input enters after the ticks due up to its millisecond, before its

@@ -48,7 +48,10 @@ struct OrderCase {
     std::vector<std::string> heard;
 };
 
-void PrintTo(OrderCase const& c, std::ostream* os) { *os << c.name; }
+void PrintTo(OrderCase const& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 std::vector<std::string> ball_ticks_at(std::initializer_list<rt::Milliseconds> times)
 {
@@ -102,9 +105,9 @@ TEST_P(EventOrder, ThroughTheDriversCommands)
 // The ball's two timers fall due every 11 ms from 0; the formation's first
 // tick is at 200.
 INSTANTIATE_TEST_SUITE_P(Clock, EventOrder,
-    testing::Values(
-        OrderCase { "InputAfterEveryTickDueUpToItsMillisecond", { { Step::Wake, 11 }, { Step::Input, 22 } },
-            "advance 22\nmousemove 0 0 3000 5000", ball_ticks_at({ 11, 22 }) + std::vector<std::string> { "input@22" } },
+    testing::Values(OrderCase { "InputAfterEveryTickDueUpToItsMillisecond", { { Step::Wake, 11 }, { Step::Input, 22 } },
+                        "advance 22\nmousemove 0 0 3000 5000",
+                        ball_ticks_at({ 11, 22 }) + std::vector<std::string> { "input@22" } },
         OrderCase { "InputBeforeAnyTickDueAfterIt", { { Step::Input, 32 }, { Step::Wake, 33 } },
             "advance 32\nmousemove 0 0 3000 5000\nadvance 1",
             ball_ticks_at({ 11, 22 }) + std::vector<std::string> { "input@32" } + ball_ticks_at({ 33 }) },
@@ -112,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Clock, EventOrder,
             // the paddle turns the ball upward at 33
             ball_ticks_at({ 11, 22, 33 })
                 + std::vector<std::string> { "tmrUp@44", "tmrLeft@44", "tmrUp@55", "tmrLeft@55" } },
-        OrderCase { "WakeUp51MsLateCollapsesTheBacklog", { { Step::Wake, 62 }, { Step::Wake, 73 } }, "jump 62\nadvance 11",
-            std::vector<std::string> { "jump 0->62" } + ball_ticks_at({ 62, 73 }) },
+        OrderCase { "WakeUp51MsLateCollapsesTheBacklog", { { Step::Wake, 62 }, { Step::Wake, 73 } },
+            "jump 62\nadvance 11", std::vector<std::string> { "jump 0->62" } + ball_ticks_at({ 62, 73 }) },
         OrderCase { "InputAfterAStallCollapsesTheBacklogFirst", { { Step::Wake, 11 }, { Step::Input, 100 } },
             "advance 11\njump 89\nmousemove 0 0 3000 5000",
             ball_ticks_at({ 11 }) + std::vector<std::string> { "jump 11->100" } + ball_ticks_at({ 100 })
