@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "Form1.h"
 #include "Project1.h"
 #include "QtClock.h"
@@ -29,7 +30,7 @@ TEST_F(GameOnQtClock, WakesForTheFirstTickAndNotAfterTheEnd)
 TEST_F(GameOnQtClock, SleepsWhileNoTimerCanTick)
 {
     auto& game = project.form1();
-    for (auto* timer : { &game.AliensRight, &game.AliensLeft, &game.tmrDown, &game.tmrUp, &game.tmrRight, &game.tmrLeft })
+    for (auto* timer : session::controls_of_kind<rt::Timer>(game, rt::ControlKind::Timer))
         timer->Enabled = rt::False;
     project.rearm();
     EXPECT_EQ(clock.deadline(), std::nullopt);
