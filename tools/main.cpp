@@ -1,5 +1,4 @@
 #include "RecordingCheck.h"
-#include "RuntimeError.h"
 #include "Simulator.h"
 
 #include <fstream>
@@ -32,20 +31,14 @@ int verify(char const* path)
 int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
-    try {
-        if (argc == 1)
-            return run_script();
-        if (argc == 3 && std::string_view(argv[1]) == "--verify")
-            return verify(argv[2]);
-        if (argc == 2 && std::string_view(argv[1]) == "--help") {
-            std::cout << usage;
-            return 0;
-        }
-        std::cerr << usage;
-        return 2;
-    } catch (rt::RuntimeError const& error) {
-        // Start-up failed before any window existed (the alien picture).
-        std::cerr << "alienball-sim: " << error.what() << '\n';
-        return 1;
+    if (argc == 1)
+        return run_script();
+    if (argc == 3 && std::string_view(argv[1]) == "--verify")
+        return verify(argv[2]);
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        std::cout << usage;
+        return 0;
     }
+    std::cerr << usage;
+    return 2;
 }
