@@ -1,4 +1,4 @@
-#include "../tests/soak/SoakPlayer.h"
+#include "SoakPlayer.h"
 
 #include <benchmark/benchmark.h>
 

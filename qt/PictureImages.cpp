@@ -19,17 +19,10 @@ QImage drawable(QImage const& rgb)
 QImage const& PictureImages::at_ratio(rt::Picture const& picture, double device_pixel_ratio)
 {
     QImage const& own = decoded(picture);
-    int const side = side_at(own.width(), device_pixel_ratio);
+    int const side = rt::side_at_ratio(own.width(), device_pixel_ratio);
     if (side == own.width() || !picture.draw)
         return own;
     return drawn(picture, side);
-}
-
-// 1e-9 keeps ratios such as 1.25 that reach the painter as 1.2499999 on
-// their intended size.
-int PictureImages::side_at(int own_side, double device_pixel_ratio)
-{
-    return std::max(1, static_cast<int>(std::lround(own_side * device_pixel_ratio + 1e-9)));
 }
 
 QImage const& PictureImages::decoded(rt::Picture const& picture)

@@ -21,9 +21,6 @@ public:
     // keeps its own pixels. Throws PictureError when its JPEG cannot be
     // decoded.
     QImage const& at_ratio(rt::Picture const& picture, double device_pixel_ratio);
-    // The side in device pixels of a picture `own_side` pixels a side at a
-    // device pixel ratio.
-    static int side_at(int own_side, double device_pixel_ratio);
 
 private:
     QImage const& decoded(rt::Picture const& picture);

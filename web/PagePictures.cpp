@@ -35,7 +35,7 @@ PagePictures::Image PagePictures::at_ratio(rt::Picture const& picture, double de
 {
     std::uint8_t const* jpeg = picture.jpeg.data();
     int const own_side = js_decoded_side(jpeg);
-    int const side = side_at(own_side, device_pixel_ratio);
+    int const side = rt::side_at_ratio(own_side, device_pixel_ratio);
     if (side == own_side || !picture.draw)
         return { jpeg, 0 };
     if (!js_has_picture(jpeg, side)) {
@@ -43,11 +43,4 @@ PagePictures::Image PagePictures::at_ratio(rt::Picture const& picture, double de
         js_picture_drawn(jpeg, side, rgb.data());
     }
     return { jpeg, side };
-}
-
-// 1e-9 keeps ratios such as 1.25 that reach the page as 1.2499999 on their
-// intended size, as the desktop does.
-int PagePictures::side_at(int own_side, double device_pixel_ratio)
-{
-    return std::max(1, static_cast<int>(std::lround(own_side * device_pixel_ratio + 1e-9)));
 }

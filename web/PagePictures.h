@@ -28,7 +28,4 @@ public:
     // first time it is needed; one without a drawing of its own keeps its
     // own pixels.
     static Image at_ratio(rt::Picture const& picture, double device_pixel_ratio);
-    // The side in device pixels of a picture `own_side` pixels a side at a
-    // device pixel ratio.
-    static int side_at(int own_side, double device_pixel_ratio);
 };

@@ -45,7 +45,7 @@ class SaucerAtScale : public testing::TestWithParam<Scale> {};
 // 30 at every scale a desktop offers, rounded to a whole device pixel.
 TEST_P(SaucerAtScale, HasItsSideInDevicePixels)
 {
-    EXPECT_EQ(PictureImages::side_at(30, GetParam().ratio), GetParam().side);
+    EXPECT_EQ(rt::side_at_ratio(30, GetParam().ratio), GetParam().side);
 }
 
 // At 1 the committed JPEG, at any other scale the drawing program's own
