@@ -1,5 +1,6 @@
 #include "FormView.h"
 
+#include "ClassicLook.h"
 #include "CommandButton.h"
 #include "InputCodes.h"
 #include "Label.h"
@@ -18,13 +19,17 @@
 
 namespace {
 
-QColor const button_face { 0xc0, 0xc0, 0xc0 };
-QColor const shadow { 0x80, 0x80, 0x80 };
-QColor const dark_shadow { 0x40, 0x40, 0x40 };
-QColor const highlight { 0xff, 0xff, 0xff };
-QColor const light { 0xdf, 0xdf, 0xdf };
-// The sunken edge of a picture box: a shadow ring outside a darker one.
-constexpr double edge = 1;
+QColor qt_color(rt::Color const& color)
+{
+    return { color.red, color.green, color.blue };
+}
+
+QColor const button_face = qt_color(rt::classic::button_face);
+QColor const shadow = qt_color(rt::classic::shadow);
+QColor const dark_shadow = qt_color(rt::classic::dark_shadow);
+QColor const highlight = qt_color(rt::classic::highlight);
+QColor const light = qt_color(rt::classic::light);
+constexpr double edge = rt::classic::edge_width;
 
 Qt::WindowStates const frame_states = Qt::WindowMinimized | Qt::WindowMaximized;
 
@@ -37,11 +42,6 @@ QRectF pixels(rt::Bounds const& twips)
 QRectF pixels(rt::SceneObject const& object)
 {
     return pixels(rt::Bounds { object.Left.value(), object.Top.value(), object.Width, object.Height });
-}
-
-QColor qt_color(rt::Color const& color)
-{
-    return { color.red, color.green, color.blue };
 }
 
 // The design's face is not on Linux; Liberation Sans has its metrics. The

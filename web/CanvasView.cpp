@@ -1,5 +1,6 @@
 #include "CanvasView.h"
 
+#include "ClassicLook.h"
 #include "CommandButton.h"
 #include "Label.h"
 #include "PictureBox.h"
@@ -12,13 +13,8 @@
 
 namespace {
 
-rt::Color const button_face { 0xc0, 0xc0, 0xc0 };
-rt::Color const shadow { 0x80, 0x80, 0x80 };
-rt::Color const dark_shadow { 0x40, 0x40, 0x40 };
-rt::Color const highlight { 0xff, 0xff, 0xff };
-rt::Color const light { 0xdf, 0xdf, 0xdf };
-// The sunken edge of a picture box: a shadow ring outside a darker one.
-constexpr double edge = 1;
+using namespace rt::classic;
+constexpr double edge = edge_width;
 
 Canvas::Rect pixels(rt::Bounds const& twips)
 {
