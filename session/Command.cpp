@@ -1,6 +1,7 @@
 #include "Command.h"
 
 #include "Controls.h"
+#include "DecimalReader.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "GameState.h"
@@ -73,12 +74,10 @@ float parse_twips(std::string_view text)
     }
     if (digits == 0)
         throw ScriptError { "'" + std::string(text) + "' is not a decimal number" };
-    auto const body = text.substr(text.front() == '+' ? 1 : 0);
-    float value = 0;
-    auto const [end, error] = std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::fixed);
-    if (error != std::errc() || end != body.data() + body.size() || !std::isfinite(value))
+    auto const value = read_single(text.substr(text.front() == '+' ? 1 : 0));
+    if (!value)
         throw ScriptError { "'" + std::string(text) + "' is not a finite single-precision number" };
-    return value;
+    return *value;
 }
 
 // ---- Time ------------------------------------------------------------------
