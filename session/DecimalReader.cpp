@@ -4,7 +4,6 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <compare>
 #include <cstdint>
 #include <vector>
 
@@ -70,14 +69,17 @@ public:
         return static_cast<int>(m_words.size() - 1) * 32 + std::bit_width(m_words.back());
     }
 
-    bool is_zero() const { return m_words.empty(); }
 
-    friend std::strong_ordering operator<=>(BigNumber const& left, BigNumber const& right)
+    // Below zero, zero or above zero as `left` is less than, equal to or
+    // greater than `right`.
+    friend int compare(BigNumber const& left, BigNumber const& right)
     {
         if (left.m_words.size() != right.m_words.size())
-            return left.m_words.size() <=> right.m_words.size();
-        return std::lexicographical_compare_three_way(
-            left.m_words.rbegin(), left.m_words.rend(), right.m_words.rbegin(), right.m_words.rend());
+            return left.m_words.size() < right.m_words.size() ? -1 : 1;
+        for (auto index = left.m_words.size(); index-- > 0;)
+            if (left.m_words[index] != right.m_words[index])
+                return left.m_words[index] < right.m_words[index] ? -1 : 1;
+        return 0;
     }
 
 private:
@@ -161,7 +163,7 @@ Significand significand_of(std::string_view text)
 // and how the rest compares with one half.
 struct Quotient {
     std::uint32_t whole = 0;
-    std::strong_ordering rest_against_half = std::strong_ordering::less;
+    int rest_against_half = -1;
 };
 
 Quotient divide(BigNumber const& numerator, BigNumber const& denominator, int shift)
@@ -171,12 +173,12 @@ Quotient divide(BigNumber const& numerator, BigNumber const& denominator, int sh
     Quotient quotient;
     for (int bit = significand_bits; bit >= 0; --bit) {
         auto const part = divisor.shifted_left(bit);
-        if (rest >= part) {
+        if (compare(rest, part) >= 0) {
             rest.subtract(part);
             quotient.whole |= 1U << bit;
         }
     }
-    quotient.rest_against_half = rest.shifted_left(1) <=> divisor;
+    quotient.rest_against_half = compare(rest.shifted_left(1), divisor);
     return quotient;
 }
 

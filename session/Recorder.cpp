@@ -142,6 +142,12 @@ void Recorder::advance_to(rt::Milliseconds time)
 // overdue, as the real clock did before the moment of the dump had passed.
 void Recorder::dump_at(rt::Milliseconds time)
 {
+    write_dump(time);
+    push();
+}
+
+void Recorder::write_dump(rt::Milliseconds time)
+{
     if (time == m_reached && m_input_at_reached)
         write_line("advance 0");
     advance_to(time);
@@ -150,7 +156,23 @@ void Recorder::dump_at(rt::Milliseconds time)
     write_line("#= " + game_state_json(m_project, time));
     while (m_next_dump <= time)
         m_next_dump += dump_interval;
-    push();
+}
+
+std::string Recorder::ending_now()
+{
+    if (m_failed || !m_project.running())
+        return {};
+    auto const reached = m_reached;
+    auto const input_at_reached = m_input_at_reached;
+    auto const next_dump = m_next_dump;
+    auto const pending = m_pending.size();
+    write_dump(m_project.now());
+    auto ending = m_pending;
+    m_reached = reached;
+    m_input_at_reached = input_at_reached;
+    m_next_dump = next_dump;
+    m_pending.resize(pending);
+    return ending;
 }
 
 void Recorder::write_line(std::string const& line)

@@ -45,12 +45,20 @@ public:
     // Whether everything recorded so far has reached the sink.
     bool writing() const { return !m_failed; }
 
+    // What ends the recording as it stands, for a player who saves it now:
+    // the lines after the last piece, then a dump of the state at the
+    // game's present millisecond. The recording goes on as if nobody had
+    // asked. Nothing once the program has ended (its end line is written)
+    // or the sink has failed (the recording lacks what came after).
+    std::string ending_now();
+
 private:
     // The game has reached `time`: every dump moment before it shows the
     // state now, since nothing has happened since.
     void dump_moments_before(rt::Milliseconds time);
     void advance_to(rt::Milliseconds time);
     void dump_at(rt::Milliseconds time);
+    void write_dump(rt::Milliseconds time);
     void write_line(std::string const& line);
     void push();
 

@@ -1,10 +1,19 @@
 #include "BrowserClock.h"
 
+#include "Program.h"
+
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 
 std::int64_t BrowserClock::elapsed_ns() const
+{
+    auto const real = real_elapsed_ns();
+    return m_hold ? std::min(real, *m_hold * ns_per_ms) : real;
+}
+
+std::int64_t BrowserClock::real_elapsed_ns() const
 {
     return static_cast<std::int64_t>(std::floor((emscripten_get_now() - m_start_ms) * 1e6));
 }
@@ -16,6 +25,11 @@ void BrowserClock::start()
 
 void BrowserClock::wake_if_due() const
 {
-    if (auto const due = deadline(); due && *due <= now())
+    auto const due = deadline();
+    if (!due || *due > now())
+        return;
+    if (m_hold && program())
+        program()->wake_on_time();
+    else
         wake_program();
 }

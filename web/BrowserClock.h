@@ -13,11 +13,21 @@ class BrowserClock final : public rt::Clock {
 public:
     std::int64_t elapsed_ns() const override;
     void start() override;
+    // Time since program time 0 on performance.now(), held or not.
+    std::int64_t real_elapsed_ns() const;
     // Wakes the program if its deadline has come.
     void wake_if_due() const;
+
+    // While a recording replays, program time waits at the moment the
+    // script has reached, and a wake-up delivers every tick up to it at its
+    // own due time, as in the recording: the script, not a slow frame,
+    // decides when the clock leaps. None gives program time back to
+    // performance.now().
+    void hold_at(std::optional<rt::Milliseconds> limit) { m_hold = limit; }
 
 private:
     void arm(std::optional<rt::Milliseconds>) override { }
 
     double m_start_ms = 0;
+    std::optional<rt::Milliseconds> m_hold;
 };

@@ -2,17 +2,45 @@
 
 #include "PagePictures.h"
 
+#include <emscripten.h>
+
+namespace {
+
+// clang-format off
+EM_JS(void, js_recording_stopped, (char const* why), { Module.page.recording.stopped(UTF8ToString(why)); });
+// clang-format on
+
+}
+
 WebGame::WebGame()
     : m_project(m_window_system, m_clock)
 {
     // As the desktop decodes it: before any window exists.
     PagePictures::check_decoded(m_project.alien_picture());
+    start();
+}
+
+WebGame::WebGame(std::string_view script)
+    : m_project(m_window_system, m_clock)
+{
+    PagePictures::check_decoded(m_project.alien_picture());
+    m_replay.emplace(m_project, m_clock, script);
+    m_replay->prepare();
+    start();
+    m_replay->start();
+}
+
+void WebGame::start()
+{
     m_project.start();
-    m_recorder.emplace(m_project, m_recording, "alienball, a session played in the browser");
+    m_recorder.emplace(m_project, m_recording, "alienball, a session played in the browser",
+        [](std::string const& why) { js_recording_stopped(why.c_str()); });
 }
 
 bool WebGame::frame()
 {
     m_clock.wake_if_due();
+    if (m_replay)
+        m_replay->frame();
     return m_window_system.paint_changed_windows();
 }

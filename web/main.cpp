@@ -4,12 +4,15 @@
 #include "AlienPicture.h"
 #include "CommandButton.h"
 #include "PictureError.h"
+#include "Script.h"
 #include "WebGame.h"
 #include "Window.h"
 
 #include <emscripten.h>
 
 #include <cstring>
+#include <exception>
+#include <string_view>
 
 namespace {
 
@@ -52,15 +55,46 @@ EMSCRIPTEN_KEEPALIVE bool game_frame(WebGame* game)
     return game->frame();
 }
 
-// The session as a script for alienball-sim; the page frees it.
+// Why a recording cannot be replayed, or null when it can; the page frees
+// it. Read on a game of its own, so the one being played goes on.
+EMSCRIPTEN_KEEPALIVE char* recording_problem(char const* text, std::size_t size)
+{
+    try {
+        session::check_script(std::string_view(text, size));
+        return nullptr;
+    } catch (session::ScriptLineError const& error) {
+        return strdup(error.message().c_str());
+    } catch (std::exception const& error) {
+        return strdup(error.what());
+    }
+}
+
+// A new game that replays a recording that recording_problem() passed, or
+// null when it cannot start; the page has been told why.
+EMSCRIPTEN_KEEPALIVE WebGame* game_replay_create(char const* text, std::size_t size)
+{
+    try {
+        return new WebGame(std::string_view(text, size));
+    } catch (PictureError const& error) {
+        js_start_failed(error.what());
+        return nullptr;
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE bool game_replaying(WebGame* game)
+{
+    return game->replaying();
+}
+
 EMSCRIPTEN_KEEPALIVE void game_repaint(WebGame* game)
 {
     game->repaint();
 }
 
-EMSCRIPTEN_KEEPALIVE char* game_recording(WebGame* game)
+// What ends the recording as it stands now; the page frees it.
+EMSCRIPTEN_KEEPALIVE char* game_recording_ending(WebGame* game)
 {
-    return strdup(game->recording().c_str());
+    return strdup(game->recording_ending().c_str());
 }
 
 EMSCRIPTEN_KEEPALIVE void window_mouse_move(rt::Window* window, int button, int shift, float x, float y)

@@ -69,7 +69,7 @@ const driver = process.env.ALIENBALL_SIM ?? new URL("../../build/alienball-sim",
 // ending with a dump of the state the game had then (at least one a second
 // of program time, and one before anything that may end the program).
 export async function recording(page) {
-    return page.evaluate(() => Module.page.recording());
+    return page.evaluate(() => Module.page.recording_text());
 }
 
 // The states the game itself recorded: the JSON after each `#= `.

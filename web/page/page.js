@@ -52,6 +52,56 @@ function shift_state(event) {
     return (event.shiftKey ? 1 : 0) + (event.ctrlKey ? 2 : 0) + (event.altKey ? 4 : 0);
 }
 
+// The session's recording as the game hands it over, piece by piece, each
+// ending after a dump. It is kept here rather than in the module's memory:
+// a long game costs the module nothing, and a module that stops leaves the
+// recording up to its last piece. Pieces gather into blobs, so a file of the
+// recording refers to them instead of copying them.
+class Recording {
+    constructor(on_stopped) {
+        this.on_stopped = on_stopped;
+        this.reset();
+    }
+
+    reset() {
+        this.blobs = [];
+        this.pieces = [];
+        this.bytes = 0;
+    }
+
+    add(piece) {
+        this.pieces.push(piece);
+        this.bytes += piece.length;
+        if (this.pieces.length >= 256) {
+            this.blobs.push(new Blob(this.pieces));
+            this.pieces = [];
+        }
+    }
+
+    // The game stopped recording (it reached its limit); the game goes on.
+    stopped(why) {
+        this.on_stopped(why);
+    }
+
+    // The file as it stands, `ending` after the last piece; none before the
+    // first piece.
+    file(ending) {
+        if (this.bytes === 0)
+            return null;
+        return new Blob([...this.blobs, ...this.pieces, ending], { type: "text/plain" });
+    }
+}
+
+// What the page opens: the recordings it makes, and the desktop's of as long.
+const recording_limit_bytes = 64 * 1024 * 1024;
+
+// A message about a file for one line of the page: no control characters
+// (a hostile file may hold any), cut short.
+function printable(text, limit = 200) {
+    const line = String(text).replace(/[\p{Cc}\p{Cf}\u2028\u2029]/gu, "\uFFFD");
+    return line.length > limit ? line.slice(0, limit - 1) + "\u2026" : line;
+}
+
 class Page {
     constructor(module) {
         this.module = module;
@@ -64,8 +114,16 @@ class Page {
         // life: a new game, or a return to a ratio, finds them ready.
         this.pictures = new Map();
         this.first_frame = false;
+        this.recording = new Recording((why) => this.notify("The recording stopped: " + why
+            + ". The game goes on; Save recording keeps what was recorded."));
+        // Whether the module has stopped for good (an abort, an exception).
+        this.module_ready = false;
+        this.stopped = false;
+        this.replaying = false;
         document.getElementById("new-game").addEventListener("click", () => this.new_game());
-        document.getElementById("save-recording").addEventListener("click", (event) => this.save_recording(event));
+        this.keep_save_link_current(document.getElementById("save-recording"));
+        this.offer_opening_recordings();
+        this.watch_for_a_stopped_module();
         document.addEventListener("keydown", (event) => this.key_down(event));
         // A hidden page gets no animation frames; its backlog is delivered as
         // soon as it shows again, by the game's own rule for a late wake-up.
@@ -106,6 +164,7 @@ class Page {
         // A picture the browser cannot decode is the game's start-up error,
         // which the game reports when it looks for the pixels.
         await this.decode_pictures().catch(() => {});
+        this.module_ready = true;
         this.new_game();
         const loop = () => {
             this.frame();
@@ -115,10 +174,23 @@ class Page {
     }
 
     new_game() {
+        // A module that stopped cannot be trusted again: a new page loads a
+        // new one.
+        if (this.stopped) {
+            location.reload();
+            return;
+        }
+        this.start_game(() => this.module._game_create());
+        this.notify("");
+    }
+
+    start_game(create) {
         if (this.game)
             this.module._game_destroy(this.game);
+        this.recording.reset();
         document.getElementById("ended").hidden = true;
-        this.game = this.module._game_create();
+        this.game = create();
+        this.refresh_save_link(document.getElementById("save-recording"));
         if (!this.first_frame) {
             this.first_frame = true;
             performance.mark("alienball-first-frame");
@@ -135,22 +207,137 @@ class Page {
             this.module._game_repaint(this.game);
         }
         this.module._game_frame(this.game);
+        if (this.replaying && this.game && !this.module._game_replaying(this.game)) {
+            this.replaying = false;
+            this.notify("The replay has ended: the game is yours.");
+        }
     }
 
-    recording() {
-        if (!this.game)
-            return "";
-        const text = this.module._game_recording(this.game);
-        const script = this.module.UTF8ToString(text);
+    // A line under the game about the recording or a replay; empty hides it.
+    notify(message) {
+        const notice = document.getElementById("notice");
+        notice.textContent = message;
+        notice.hidden = message === "";
+    }
+
+    // ---- The recording --------------------------------------------------------
+
+    // The recording as a file, as it stands now: up to the game's present
+    // millisecond, its last state included. None before the game has
+    // recorded anything.
+    recording_file() {
+        let ending = "";
+        if (this.game && !this.stopped) {
+            this.frame();
+            const text = this.module._game_recording_ending(this.game);
+            ending = this.module.UTF8ToString(text);
+            this.module._free(text);
+        }
+        return this.recording.file(ending);
+    }
+
+    // The same as text (the browser tests read it).
+    recording_text() {
+        return this.recording_file()?.text() ?? "";
+    }
+
+    // The link's address is the recording as it stands whenever the player
+    // may be about to follow it: any button pressed on it (a middle-click
+    // opens it at once), its context menu ("Save link as…"), a click or
+    // Enter. Without a recording it has no address, so it never offers the
+    // page itself.
+    keep_save_link_current(link) {
+        for (const type of ["pointerdown", "contextmenu", "click"])
+            link.addEventListener(type, () => this.refresh_save_link(link));
+    }
+
+    refresh_save_link(link) {
+        const file = this.recording_file();
+        const old = link.getAttribute("href");
+        if (file)
+            link.href = URL.createObjectURL(file);
+        else
+            link.removeAttribute("href");
+        // A download may still be reading the old address.
+        if (old?.startsWith("blob:"))
+            setTimeout(() => URL.revokeObjectURL(old), 60 * 1000);
+    }
+
+    // ---- A recording replayed ---------------------------------------------------
+
+    offer_opening_recordings() {
+        const picker = document.getElementById("open-recording");
+        picker.addEventListener("change", () => {
+            if (picker.files.length > 0)
+                this.open_recording(picker.files[0]);
+            picker.value = "";
+        });
+        document.addEventListener("dragover", (event) => {
+            if (event.dataTransfer.types.includes("Files"))
+                event.preventDefault();
+        });
+        document.addEventListener("drop", (event) => {
+            if (event.dataTransfer.files.length === 0)
+                return;
+            event.preventDefault();
+            this.open_recording(event.dataTransfer.files[0]);
+        });
+    }
+
+    // Replays a recording as the desktop's --replay does; the game being
+    // played goes on if the file is not one the game can replay.
+    async open_recording(file) {
+        const name = printable(file.name, 80);
+        if (file.size > recording_limit_bytes) {
+            this.notify(`Cannot open ${name}: it is ${Math.ceil(file.size / 1048576)} MiB, and the page opens `
+                + `recordings of up to ${recording_limit_bytes / 1048576} MiB.`);
+            return;
+        }
+        const bytes = new Uint8Array(await file.arrayBuffer());
+        if (this.stopped)
+            return;
+        const text = this.module._malloc(bytes.length + 1);
+        this.module.HEAPU8.set(bytes, text);
+        const problem = this.module._recording_problem(text, bytes.length);
+        if (problem) {
+            this.notify(printable(`Cannot open ${name}: ` + this.module.UTF8ToString(problem)));
+            this.module._free(problem);
+        } else {
+            this.start_game(() => this.module._game_replay_create(text, bytes.length));
+            this.replaying = true;
+            this.notify(`Replaying ${name}: your mouse and keys reach the game when it ends.`);
+        }
         this.module._free(text);
-        return script;
     }
 
-    save_recording(event) {
-        const link = event.currentTarget;
-        if (link.href.startsWith("blob:"))
-            URL.revokeObjectURL(link.href);
-        link.href = URL.createObjectURL(new Blob([this.recording()], { type: "text/plain" }));
+    // ---- A module that stopped ------------------------------------------------------
+
+    // An abort (out of memory, a failed check) or an exception that nothing
+    // caught leaves the module's state unknown: the page stops calling it,
+    // says so, and offers a new game in a new page. The recording so far
+    // lives outside the module and can still be saved.
+    watch_for_a_stopped_module() {
+        this.module.onAbort = (what) => this.module_stopped(what);
+        window.addEventListener("error", (event) => this.module_stopped(event.error ?? event.message));
+        window.addEventListener("unhandledrejection", (event) => this.module_stopped(event.reason));
+    }
+
+    module_stopped(reason) {
+        if (this.stopped || !this.module_ready)
+            return;
+        this.stopped = true;
+        this.game = 0;
+        for (const win of this.windows.values())
+            win.frame.remove();
+        this.windows.clear();
+        this.shown = [];
+        this.notify("");
+        const why = printable(reason?.message ?? reason);
+        document.getElementById("ended-message").textContent = "The game stopped: the page's program failed ("
+            + why + "). " + (this.recording.bytes > 0 ? "Save recording keeps what was recorded up to then." : "");
+        document.getElementById("ended").hidden = false;
+        document.title = "alienball";
+        document.getElementById("new-game").focus();
     }
 
     // ---- What the game tells the page ----------------------------------------
