@@ -7,7 +7,7 @@
 namespace {
 
 // clang-format off
-EM_JS(void, js_recording_stopped, (char const* why), { Module.page.recording.stopped(UTF8ToString(why)); });
+EM_JS(void, js_recording_stopped, (), { Module.page.recording.stopped(); });
 // clang-format on
 
 }
@@ -34,7 +34,7 @@ void WebGame::start()
 {
     m_project.start();
     m_recorder.emplace(m_project, m_recording, "alienball, a session played in the browser",
-        [](std::string const& why) { js_recording_stopped(why.c_str()); });
+        [](std::string const&) { js_recording_stopped(); });
 }
 
 bool WebGame::frame()

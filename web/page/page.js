@@ -60,6 +60,9 @@ function shift_state(event) {
 class Recording {
     constructor(on_stopped) {
         this.on_stopped = on_stopped;
+        // About three hours of a pointer moving at 144 Hz over the game, more
+        // than ten with nobody playing.
+        this.limit_bytes = 64 * 1024 * 1024;
         this.reset();
     }
 
@@ -69,18 +72,23 @@ class Recording {
         this.bytes = 0;
     }
 
+    // Takes the game's next piece, unless it would pass the limit.
     add(piece) {
+        if (this.bytes + piece.length > this.limit_bytes)
+            return false;
         this.pieces.push(piece);
         this.bytes += piece.length;
         if (this.pieces.length >= 256) {
             this.blobs.push(new Blob(this.pieces));
             this.pieces = [];
         }
+        return true;
     }
 
-    // The game stopped recording (it reached its limit); the game goes on.
-    stopped(why) {
-        this.on_stopped(why);
+    // The game stopped recording (the piece that passed the limit was
+    // refused); the game goes on.
+    stopped() {
+        this.on_stopped(`it reached the page's limit of ${this.limit_bytes / 1048576} MiB`);
     }
 
     // The file as it stands, `ending` after the last piece; none before the
@@ -92,8 +100,6 @@ class Recording {
     }
 }
 
-// What the page opens: the recordings it makes, and the desktop's of as long.
-const recording_limit_bytes = 64 * 1024 * 1024;
 
 // A message about a file for one line of the page: no control characters
 // (a hostile file may hold any), cut short.
@@ -288,9 +294,12 @@ class Page {
     // played goes on if the file is not one the game can replay.
     async open_recording(file) {
         const name = printable(file.name, 80);
-        if (file.size > recording_limit_bytes) {
+        // What the page opens: the recordings it makes, and the desktop's of
+        // as long.
+        const limit = this.recording.limit_bytes;
+        if (file.size > limit) {
             this.notify(`Cannot open ${name}: it is ${Math.ceil(file.size / 1048576)} MiB, and the page opens `
-                + `recordings of up to ${recording_limit_bytes / 1048576} MiB.`);
+                + `recordings of up to ${limit / 1048576} MiB.`);
             return;
         }
         const bytes = new Uint8Array(await file.arrayBuffer());

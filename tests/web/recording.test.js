@@ -1,0 +1,226 @@
+// The recording in the page: saved as it stands by every way a link is
+// followed, ending with the state at that moment; hours of play that never
+// stop the page; a module that stops said in words; and recordings opened
+// in the page and replayed as the desktop's --replay does.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+
+import { launch_browser, serve, site_folder } from "./harness.js";
+import { advance, canvas_origin, open_game, play_until_game_over, recorded_states, recording, verify } from "./session.js";
+
+let browser;
+let server;
+let url;
+
+before(async () => {
+    ({ server, url } = await serve(site_folder));
+    browser = await launch_browser();
+});
+
+after(async () => {
+    await browser?.close();
+    server?.close();
+});
+
+// The browser's downloads, each named by the browser's own id in a folder
+// of their own: `next()` waits for the next one to finish and gives the name
+// the page suggested and the text it holds.
+async function watch_downloads() {
+    const folder = mkdtempSync(join(tmpdir(), "alienball-downloads-"));
+    const cdp = await browser.browser.target().createCDPSession();
+    const names = new Map();
+    const finished = [];
+    let waiting = null;
+    cdp.on("Browser.downloadWillBegin", (event) => names.set(event.guid, event.suggestedFilename));
+    cdp.on("Browser.downloadProgress", (event) => {
+        if (event.state !== "completed")
+            return;
+        finished.push({ name: names.get(event.guid), text: readFileSync(join(folder, event.guid), "utf8") });
+        waiting?.();
+    });
+    await cdp.send("Browser.setDownloadBehavior", { behavior: "allowAndName", downloadPath: folder, eventsEnabled: true });
+    return {
+        async next() {
+            while (finished.length === 0)
+                await new Promise((resolve) => { waiting = resolve; });
+            return finished.shift();
+        },
+        async close() {
+            await cdp.send("Browser.setDownloadBehavior", { behavior: "default" });
+            await cdp.detach();
+            rmSync(folder, { recursive: true, force: true });
+        },
+    };
+}
+
+async function downloaded_recording(downloads) {
+    const { name, text } = await downloads.next();
+    assert.equal(name, "alienball-session.txt");
+    return text;
+}
+
+// Each way a player follows "Save recording" that a test can take: a click
+// and a middle-click download it; "Save link as…" saves what the link's
+// address holds once its context menu has opened.
+const ways_to_save = [
+    ["a click", async (page, downloads) => {
+        await page.click("#save-recording");
+        return downloaded_recording(downloads);
+    }],
+    ["a middle-click", async (page, downloads) => {
+        await page.click("#save-recording", { button: "middle" });
+        return downloaded_recording(downloads);
+    }],
+    ["Save link as…", async (page) => {
+        await page.click("#save-recording", { button: "right" });
+        return page.$eval("#save-recording", async (link) => (await fetch(link.href)).text());
+    }],
+];
+
+// The program time the page's clock shows.
+function clock(page) {
+    return page.evaluate(() => window.test_clock);
+}
+
+describe("saving", () => {
+    for (const [way, save] of ways_to_save) {
+        test(`${way} on Save recording gives the recording as it stands, its last state at that moment`, async () => {
+            const page = await open_game(browser.browser, url);
+            const downloads = await watch_downloads();
+            const origin = await canvas_origin(page, "Form1");
+            for (const [x, at] of [[100, 1400], [300, 2600]]) {
+                await advance(page, at - (await clock(page)));
+                await page.mouse.move(origin.x + x, origin.y + 300);
+                // After the last move, time goes on to a moment between dumps.
+                await advance(page, 250);
+                const script = await save(page, downloads);
+                const lines = script.trimEnd().split("\n");
+                assert.equal(lines.at(-2), "dump");
+                const last = recorded_states(script).at(-1);
+                assert.equal(last.t, at + 250);
+                // The paddle's centre under the pointer: x pixels, less half
+                // its 1215 twips.
+                assert.equal(last.Padle.Left, x * 15 - 607.5);
+                assert.match(script, new RegExp(`^mousemove 0 0 ${x * 15} 4500$`, "m"));
+                const verified = verify(script);
+                assert.equal(verified.status, 0, verified.output);
+            }
+            await downloads.close();
+            await page.close();
+        });
+    }
+
+    test("a recording saved as the game-over window appears ends with that window in its last state", async () => {
+        const page = await open_game(browser.browser, url);
+        await play_until_game_over(page);
+        // The file the link gives; the modal dialog keeps the pointer from
+        // the link itself.
+        const script = await recording(page);
+        const last = recorded_states(script).at(-1);
+        assert.equal(last.t, await clock(page));
+        assert.equal(last.Form2.Visible, -1);
+        assert.equal(last.Form1.Visible, 0);
+        const verified = verify(script);
+        assert.equal(verified.status, 0, verified.output);
+        // Saving takes nothing from the recording that goes on.
+        await advance(page, 3000);
+        const later = await recording(page);
+        const saved_states = recorded_states(script);
+        assert.deepEqual(recorded_states(later).slice(0, saved_states.length - 1), saved_states.slice(0, -1));
+        assert.equal(verify(later).status, 0);
+        await page.close();
+    });
+
+    test("before the game has recorded anything the link offers no file at all", async () => {
+        const page = await browser.browser.newPage();
+        // The module never arrives: the page must not offer itself instead.
+        await page.setRequestInterception(true);
+        page.on("request", (request) => (request.url().endsWith(".wasm") ? request.abort() : request.continue()));
+        await page.goto(url);
+        assert.equal(await page.$eval("#save-recording", (link) => link.hasAttribute("href")), false);
+        await page.close();
+    });
+});
+
+// Plays `minutes` of program time in frames of 48 ms, the pointer moving
+// `hz` times a second (none for 0) over whatever is under it, as the
+// browser delivers a move: the game while it shows, the game-over dialog
+// after. Returns the module's memory in bytes at the end.
+async function play(page, minutes, hz) {
+    const origin = await canvas_origin(page, "Form1");
+    let memory = 0;
+    for (let done = 0; done < minutes; done += 10) {
+        memory = await page.evaluate((span, rate, left, top) => {
+            const frame = 48;
+            const until = window.test_clock + span * 60000;
+            let move = Math.ceil(window.test_clock * rate / 1000);
+            while (window.test_clock < until) {
+                const next = window.test_clock + frame;
+                for (let at = Math.ceil(move * 1000 / rate); rate > 0 && at <= next; at = Math.ceil(++move * 1000 / rate)) {
+                    window.test_clock = at;
+                    const x = left + 50 + (move % 500);
+                    const y = top + 300;
+                    document.elementFromPoint(x, y)?.dispatchEvent(new PointerEvent("pointermove",
+                        { clientX: x, clientY: y, button: -1, buttons: 0, bubbles: true }));
+                }
+                window.test_clock = next;
+                Module.page.frame();
+            }
+            return Module.HEAPU8.length;
+        }, Math.min(10, minutes - done), hz, origin.x, origin.y);
+    }
+    return memory;
+}
+
+describe("hours of play", () => {
+    for (const [name, hz] of [["the pointer moving at 144 Hz", 144], ["no input at all", 0]]) {
+        test(`three hours with ${name}: the page still plays, and saving gives the whole recording`, async () => {
+            const page = await open_game(browser.browser, url);
+            const memory = await play(page, 180, hz);
+            // The recording lives outside the module: its memory stays as it
+            // started.
+            assert.ok(memory <= 16 * 1048576, `${memory} bytes`);
+            assert.equal(await page.evaluate(() => Module.page.stopped), false);
+            assert.equal(await page.$eval("#notice", (notice) => notice.hidden), true);
+            const states = recorded_states(await recording(page));
+            assert.equal(states.at(-1).t, 180 * 60000);
+            // A dump a second, every second.
+            assert.ok(states.length > 180 * 60, `${states.length} states`);
+            // The game still answers: END on the game-over dialog, or the
+            // formation's next step.
+            if (await page.title() === "Form2") {
+                await page.keyboard.press("Enter");
+                await page.waitForFunction(() => !document.getElementById("ended").hidden);
+            } else {
+                const step = states.at(-1).Alien[0].Left;
+                await advance(page, 200);
+                assert.notEqual(recorded_states(await recording(page)).at(-1).Alien[0].Left, step);
+            }
+            await page.close();
+        });
+    }
+
+    test("past its limit the recording stops with a notice, the game goes on, and what there is verifies", async () => {
+        const page = await open_game(browser.browser, url);
+        await page.evaluate(() => {
+            Module.page.recording.limit_bytes = 256 * 1024;
+        });
+        await play(page, 2, 144);
+        const notice = await page.$eval("#notice", (element) => element.hidden ? "" : element.textContent);
+        assert.equal(notice, "The recording stopped: it reached the page's limit of 0.25 MiB. The game goes on; "
+            + "Save recording keeps what was recorded.");
+        const script = await recording(page);
+        assert.ok(Buffer.byteLength(script) <= 256 * 1024);
+        assert.ok(recorded_states(script).at(-1).t < 2 * 60000);
+        const verified = verify(script);
+        assert.equal(verified.status, 0, verified.output);
+        // The game itself goes on.
+        const title = await page.title();
+        assert.ok(title === "Form1" || title === "Form2", title);
+        assert.equal(await page.evaluate(() => Module.page.stopped), false);
+        await page.close();
+    });
+});
