@@ -224,3 +224,133 @@ describe("hours of play", () => {
         await page.close();
     });
 });
+
+describe("a module that stops", () => {
+    // An abort (as emscripten's out-of-memory ends a module), and an
+    // exception that passes through the module from a page function it
+    // calls; both on the page's own animation frames or timers.
+    const failures = [
+        ["an abort", () => setTimeout(() => abort("OOM")), "OOM"],
+        ["an exception through the module", () => {
+            Module.page.recording.add = Module.page.recording.add.bind(null);
+            window.test_clock += 1500;
+        }, "Cannot read properties of null (reading 'bytes')"],
+    ];
+    for (const [name, fail, why] of failures) {
+        test(`${name} is said in words, the recording so far can be saved, and New game starts afresh`, async () => {
+            const page = await open_game(browser.browser, url);
+            await advance(page, 2500);
+            const before = await recording(page);
+            await page.evaluate(fail);
+            await page.waitForFunction(() => !document.getElementById("ended").hidden);
+            assert.equal(await page.$eval("#ended-message", (element) => element.textContent),
+                `The game stopped: the page's program failed (${why}). `
+                + "Save recording keeps what was recorded up to then.");
+            assert.equal(await page.$("#Form1"), null);
+            // The link offers the recording up to its last piece, never the
+            // page itself.
+            await page.click("#save-recording", { button: "right" });
+            const saved = await page.$eval("#save-recording", async (link) => (await fetch(link.href)).text());
+            assert.ok(saved.startsWith("# alienball"), saved.slice(0, 40));
+            assert.deepEqual(recorded_states(saved), recorded_states(before).slice(0, -1));
+            const verified = verify(saved);
+            assert.equal(verified.status, 0, verified.output);
+            await Promise.all([page.waitForNavigation(), page.click("#new-game")]);
+            await page.waitForFunction(() => window.Module && Module.page && Module.page.game);
+            assert.equal(await page.title(), "Form1");
+            await page.close();
+        });
+    }
+});
+
+const desktop_recording = new URL("desktop-recording.txt", import.meta.url).pathname;
+
+// The notice under the game.
+function notice(page) {
+    return page.$eval("#notice", (element) => (element.hidden ? "" : element.textContent));
+}
+
+// Drops a file on the page, made there from `make` (run in the page).
+async function drop_file(page, name, make) {
+    await page.evaluate(async (file_name, source) => {
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([await (0, eval)(`(${source})`)()], file_name, { type: "text/plain" }));
+        document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
+    }, name, make.toString());
+}
+
+describe("Open recording", () => {
+    test("a desktop recording opened with the file picker replays, and saved again holds the same states", async () => {
+        const page = await open_game(browser.browser, url);
+        await advance(page, 700);
+        const picker = await page.$("#open-recording");
+        await picker.uploadFile(desktop_recording);
+        await page.waitForFunction(() => document.getElementById("notice").textContent.startsWith("Replaying"));
+        assert.equal(await notice(page),
+            "Replaying desktop-recording.txt: your mouse and keys reach the game when it ends.");
+        // The player's input is held back meanwhile.
+        const origin = await canvas_origin(page, "Form1");
+        await page.mouse.move(origin.x + 333, origin.y + 222);
+        await advance(page, 8000);
+        await page.waitForFunction(() => !document.getElementById("ended").hidden);
+        const desktop = readFileSync(desktop_recording, "utf8");
+        const saved = await recording(page);
+        const states = (script) => script.split("\n").filter((line) => line.startsWith("#= "));
+        assert.deepEqual(states(saved), states(desktop));
+        assert.doesNotMatch(saved, /^mousemove 0 0 4995 3330$/m);
+        const verified = verify(saved);
+        assert.equal(verified.status, 0, verified.output);
+        await page.close();
+    });
+
+    test("a recording dropped on the page replays, then the game is the player's", async () => {
+        const page = await open_game(browser.browser, url);
+        await drop_file(page, "moves.txt", async () =>
+            "# a few moves\nadvance 120\nmousemove 0 0 3000 4500\nadvance 900\nkeydown 102 0\nadvance 30\n");
+        await page.waitForFunction(() => document.getElementById("notice").textContent.startsWith("Replaying"));
+        await advance(page, 1100);
+        assert.equal(await notice(page), "The replay has ended: the game is yours.");
+        const origin = await canvas_origin(page, "Form1");
+        await page.mouse.move(origin.x + 100, origin.y + 300);
+        await advance(page, 500);
+        const script = await recording(page);
+        const moves = script.split("\n").filter((line) => /^(mousemove|keydown)/.test(line));
+        assert.deepEqual(moves, ["mousemove 0 0 3000 4500", "keydown 102 0", "mousemove 0 0 1500 4500"]);
+        assert.equal(recorded_states(script).at(-1).Padle.Left, 1500 - 607.5);
+        const verified = verify(script);
+        assert.equal(verified.status, 0, verified.output);
+        await page.close();
+    });
+
+    // Files that are not recordings: each refused with one printable line,
+    // while the game being played goes on.
+    const hostile = [
+        ["random bytes", async () => {
+            let seed = 12345;
+            return Uint8Array.from({ length: 4096 }, () => (seed = (seed * 1103515245 + 12345) >>> 0) >>> 24);
+        }],
+        ["a NUL byte", async () => "advance 10\n\0dump\n"],
+        ["bytes that are not UTF-8", async () => Uint8Array.from([0x6d, 0x6f, 0x76, 0x65, 0xff, 0xfe, 0x0a])],
+        ["a number out of range", async () => "mousemove 0 0 1e999999 0\n"],
+        ["a number past the largest float", async () => "mousemove 0 0 1" + "0".repeat(39) + " 0\n"],
+        ["terminal escapes", async () => "\x1b]0;owned\x07\x1b[2J\x1b[31m\n"],
+        ["a line of 50 MB", async () => "a".repeat(50 * 1000 * 1000)],
+        ["a file larger than the page opens", async () => new Uint8Array(65 * 1024 * 1024)],
+    ];
+    for (const [name, make] of hostile) {
+        test(`${name}: one printable line, and the game goes on`, async () => {
+            const page = await open_game(browser.browser, url);
+            await advance(page, 500);
+            await drop_file(page, `${name}.txt`, make);
+            await page.waitForFunction(() => document.getElementById("notice").textContent !== "");
+            const message = await notice(page);
+            assert.match(message, new RegExp(`^Cannot open ${name}\\.txt: `));
+            assert.match(message, /^[^\p{Cc}\p{Cf}]{1,200}$/u, message);
+            await advance(page, 1000);
+            assert.equal(await page.title(), "Form1");
+            const states = recorded_states(await recording(page));
+            assert.equal(states.at(-1).t, 1500);
+            await page.close();
+        });
+    }
+});
