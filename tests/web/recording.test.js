@@ -145,7 +145,7 @@ describe("saving", () => {
     });
 });
 
-// Plays `minutes` of program time in frames of 48 ms, the pointer moving
+// Plays `minutes` of program time in frames of 50 ms, the pointer moving
 // `hz` times a second (none for 0) over whatever is under it, as the
 // browser delivers a move: the game while it shows, the game-over dialog
 // after. Returns the module's memory in bytes at the end.
@@ -154,17 +154,18 @@ async function play(page, minutes, hz) {
     let memory = 0;
     for (let done = 0; done < minutes; done += 10) {
         memory = await page.evaluate((span, rate, left, top) => {
-            const frame = 48;
+            const frame = 50;
             const until = window.test_clock + span * 60000;
             let move = Math.ceil(window.test_clock * rate / 1000);
+            const y = top + 300;
             while (window.test_clock < until) {
                 const next = window.test_clock + frame;
-                for (let at = Math.ceil(move * 1000 / rate); rate > 0 && at <= next; at = Math.ceil(++move * 1000 / rate)) {
+                // What is under the pointer changes only on a frame.
+                const under = rate > 0 ? document.elementFromPoint(left + 300, y) : null;
+                for (let at = Math.ceil(move * 1000 / rate); under && at <= next; at = Math.ceil(++move * 1000 / rate)) {
                     window.test_clock = at;
-                    const x = left + 50 + (move % 500);
-                    const y = top + 300;
-                    document.elementFromPoint(x, y)?.dispatchEvent(new PointerEvent("pointermove",
-                        { clientX: x, clientY: y, button: -1, buttons: 0, bubbles: true }));
+                    under.dispatchEvent(new PointerEvent("pointermove",
+                        { clientX: left + 50 + (move % 500), clientY: y, button: -1, buttons: 0, bubbles: true }));
                 }
                 window.test_clock = next;
                 Module.page.frame();
