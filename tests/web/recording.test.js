@@ -134,12 +134,15 @@ describe("saving", () => {
         await page.close();
     });
 
-    test("before the game has recorded anything the link offers no file at all", async () => {
+    test("a module that never arrives is said in words, and the link offers no file at all", async () => {
         const page = await browser.browser.newPage();
-        // The module never arrives: the page must not offer itself instead.
         await page.setRequestInterception(true);
         page.on("request", (request) => (request.url().endsWith(".wasm") ? request.abort() : request.continue()));
         await page.goto(url);
+        await page.waitForFunction(() => !document.getElementById("ended").hidden);
+        assert.match(await page.$eval("#ended-message", (element) => element.textContent),
+            /^The game could not start: the page's program did not load \(.+\)\.$/);
+        // Not the page itself in the recording's place.
         assert.equal(await page.$eval("#save-recording", (link) => link.hasAttribute("href")), false);
         await page.close();
     });

@@ -332,7 +332,7 @@ class Page {
     }
 
     module_stopped(reason) {
-        if (this.stopped || !this.module_ready)
+        if (this.stopped)
             return;
         this.stopped = true;
         this.game = 0;
@@ -342,8 +342,10 @@ class Page {
         this.shown = [];
         this.notify("");
         const why = printable(reason?.message ?? reason);
-        document.getElementById("ended-message").textContent = "The game stopped: the page's program failed ("
-            + why + "). " + (this.recording.bytes > 0 ? "Save recording keeps what was recorded up to then." : "");
+        document.getElementById("ended-message").textContent = !this.module_ready
+            ? `The game could not start: the page's program did not load (${why}).`
+            : `The game stopped: the page's program failed (${why}). `
+                + (this.recording.bytes > 0 ? "Save recording keeps what was recorded up to then." : "");
         document.getElementById("ended").hidden = false;
         document.title = "alienball";
         document.getElementById("new-game").focus();
