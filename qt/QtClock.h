@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clock.h"
+#include "HoldableClock.h"
 
 #include <QObject>
 #include <QSocketNotifier>
@@ -14,7 +15,7 @@
 // program asked for and then wakes it. On Linux one absolute timerfd
 // deadline, which lands within tens of microseconds; elsewhere a precise
 // single-shot Qt timer, which rounds to whole milliseconds.
-class QtClock final : public rt::Clock {
+class QtClock final : public rt::Clock, public session::HoldableClock {
 public:
     QtClock();
     ~QtClock() override;
@@ -26,14 +27,11 @@ public:
     // Program time 0 on the monotonic clock, in nanoseconds.
     std::int64_t start_ns() const { return m_start_ns; }
     // Time since program time 0 on the monotonic clock, held or not.
-    std::int64_t real_elapsed_ns() const;
+    std::int64_t real_elapsed_ns() const override;
 
-    // While a script replays, program time waits at the moment the script
-    // has reached, however far the monotonic clock has gone, and a wake-up
-    // delivers every tick up to it at its own due time, as in the recording:
-    // the script, not the machine's load, decides when the clock leaps.
-    // None gives program time back to the monotonic clock.
-    void hold_at(std::optional<rt::Milliseconds> limit);
+    // A held clock wakes for nothing past the hold; see
+    // session::HoldableClock.
+    void hold_at(std::optional<rt::Milliseconds> limit) override;
 
 private:
     void arm(std::optional<rt::Milliseconds> deadline) override;

@@ -5,88 +5,9 @@
 #include "Script.h"
 
 ScriptReplay::ScriptReplay(Project1& project, QtClock& clock, std::string_view script)
-    : m_project(project)
-    , m_clock(clock)
-    , m_script(session::read_script(script, project.form1()))
+    : m_player(project, clock, session::read_script(script, project.form1()), [this](int ms) { m_timer.start(ms); })
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] { arrive(); });
-}
-
-void ScriptReplay::prepare()
-{
-    m_playing = true;
-    m_clock.hold_at(0);
-    m_project.hold_player_input(true);
-}
-
-void ScriptReplay::start()
-{
-    play();
-}
-
-// Runs lines until one waits for the clock or the script runs out.
-void ScriptReplay::play()
-{
-    while (m_waiting == Waiting::Nothing && m_next < m_script.size() && m_project.running()) {
-        auto const& command = m_script[m_next++];
-        m_project.script_input([&] { command.run(*this); });
-    }
-    if (m_waiting == Waiting::Nothing)
-        hand_over();
-}
-
-// Ticks up to the target come on the real clock's own wake-ups meanwhile.
-void ScriptReplay::advance(rt::Milliseconds span)
-{
-    wait_until(m_reached + span, Waiting::Advance);
-    m_clock.hold_at(m_target);
-    m_project.rearm();
-}
-
-// The game stands still for the leap, as it did on the machine that
-// stalled; the clock stays held where it was until then.
-void ScriptReplay::jump(rt::Milliseconds span)
-{
-    wait_until(m_reached + span, Waiting::Jump);
-}
-
-void ScriptReplay::wait_until(rt::Milliseconds time, Waiting waiting)
-{
-    m_target = time;
-    m_waiting = waiting;
-    auto const left_ns = m_target * rt::Clock::ns_per_ms - m_clock.real_elapsed_ns();
-    auto const left_ms = std::max<std::int64_t>((left_ns + rt::Clock::ns_per_ms - 1) / rt::Clock::ns_per_ms, 0);
-    m_timer.start(static_cast<int>(std::min<std::int64_t>(left_ms, INT32_MAX)));
-}
-
-void ScriptReplay::arrive()
-{
-    if (m_clock.real_elapsed_ns() < m_target * rt::Clock::ns_per_ms) {
-        wait_until(m_target, m_waiting);
-        return;
-    }
-    if (m_waiting == Waiting::Advance) {
-        m_project.wake_on_time();
-    } else {
-        m_clock.hold_at(m_target);
-        m_project.jump();
-    }
-    m_reached = m_target;
-    m_waiting = Waiting::Nothing;
-    play();
-}
-
-// The clock is the monotonic one again from here, and the player's input
-// reaches the game.
-void ScriptReplay::hand_over()
-{
-    if (!m_playing)
-        return;
-    m_playing = false;
-    m_timer.stop();
-    m_project.hold_player_input(false);
-    m_clock.hold_at(std::nullopt);
-    m_project.rearm();
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { m_player.arrive(); });
 }

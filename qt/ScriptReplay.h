@@ -1,24 +1,19 @@
 #pragma once
 
-#include "Command.h"
-#include "Stage.h"
+#include "ScriptPlayer.h"
 
 #include <QTimer>
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 class Project1;
 class QtClock;
 
 // Plays a script of the driver's commands in the game window at the pace of
-// the real clock: a time line waits until the clock gets there, every tick
-// in between comes at its own due time, and the other lines act on the game
-// as in the driver, at the script's own millisecond. The player's input
-// does not reach the game meanwhile; when the script runs out the player
-// takes over.
-class ScriptReplay final : public session::Stage {
+// the real clock (session::ScriptPlayer), woken by a precise Qt timer while
+// it waits. The player's input does not reach the game meanwhile; when the
+// script runs out the player takes over.
+class ScriptReplay final {
 public:
     // Reads the whole script before the game starts, so that a bad line is
     // reported before any window opens; throws session::ScriptLineError.
@@ -28,33 +23,12 @@ public:
 
     // Holds the clock at program time 0 and the player's input; call it
     // before the program starts, and start() after.
-    void prepare();
-    void start();
+    void prepare() { m_player.prepare(); }
+    void start() { m_player.start(); }
 
-    bool playing() const { return m_playing; }
+    bool playing() const { return m_player.playing(); }
 
 private:
-    enum class Waiting { Nothing, Advance, Jump };
-
-    Project1& project() override { return m_project; }
-    void advance(rt::Milliseconds span) override;
-    void jump(rt::Milliseconds span) override;
-    // A replay prints nothing: the window shows the state.
-    void print(std::string const&) override { }
-
-    void wait_until(rt::Milliseconds time, Waiting waiting);
-    void arrive();
-    void play();
-    void hand_over();
-
-    Project1& m_project;
-    QtClock& m_clock;
-    std::vector<session::Command> m_script;
-    std::size_t m_next = 0;
-    // The program time the script has reached, and the one it waits for.
-    rt::Milliseconds m_reached = 0;
-    rt::Milliseconds m_target = 0;
-    Waiting m_waiting = Waiting::Nothing;
-    bool m_playing = false;
     QTimer m_timer;
+    session::ScriptPlayer m_player;
 };

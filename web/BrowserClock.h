@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clock.h"
+#include "HoldableClock.h"
 
 // The game's clock in a page: program time from performance.now(), program
 // time 0 being the moment start() is called. A page cannot sleep to a
@@ -9,21 +10,18 @@
 // page is hidden the browser runs no frames: the game's time goes on, and
 // its backlog arrives with the first frame after, as on a minimized desktop
 // window that was starved of wake-ups.
-class BrowserClock final : public rt::Clock {
+class BrowserClock final : public rt::Clock, public session::HoldableClock {
 public:
     std::int64_t elapsed_ns() const override;
     void start() override;
     // Time since program time 0 on performance.now(), held or not.
-    std::int64_t real_elapsed_ns() const;
+    std::int64_t real_elapsed_ns() const override;
     // Wakes the program if its deadline has come.
     void wake_if_due() const;
 
-    // While a recording replays, program time waits at the moment the
-    // script has reached, and a wake-up delivers every tick up to it at its
-    // own due time, as in the recording: the script, not a slow frame,
-    // decides when the clock leaps. None gives program time back to
-    // performance.now().
-    void hold_at(std::optional<rt::Milliseconds> limit) { m_hold = limit; }
+    // A held clock's wake-ups deliver each tick at its own time; see
+    // session::HoldableClock.
+    void hold_at(std::optional<rt::Milliseconds> limit) override { m_hold = limit; }
 
 private:
     void arm(std::optional<rt::Milliseconds>) override { }

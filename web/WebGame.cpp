@@ -1,6 +1,7 @@
 #include "WebGame.h"
 
 #include "PagePictures.h"
+#include "Script.h"
 
 #include <emscripten.h>
 
@@ -24,7 +25,7 @@ WebGame::WebGame(std::string_view script)
     : m_project(m_window_system, m_clock)
 {
     PagePictures::check_decoded(m_project.alien_picture());
-    m_replay.emplace(m_project, m_clock, script);
+    m_replay.emplace(m_project, m_clock, session::read_script(script, m_project.form1()), [](int) { });
     m_replay->prepare();
     start();
     m_replay->start();
@@ -40,7 +41,7 @@ void WebGame::start()
 bool WebGame::frame()
 {
     m_clock.wake_if_due();
-    if (m_replay)
-        m_replay->frame();
+    while (m_replay && m_replay->due())
+        m_replay->arrive();
     return m_window_system.paint_changed_windows();
 }

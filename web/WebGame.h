@@ -2,7 +2,7 @@
 
 #include "BrowserClock.h"
 #include "PageRecordingSink.h"
-#include "PageReplay.h"
+#include "ScriptPlayer.h"
 #include "PageWindowSystem.h"
 #include "Project1.h"
 #include "Recorder.h"
@@ -43,7 +43,9 @@ private:
     BrowserClock m_clock;
     PageRecordingSink m_recording;
     Project1 m_project;
-    std::optional<PageReplay> m_replay;
+    // A recording being replayed, as the desktop's --replay does; every frame
+    // looks whether the time it waits for has come.
+    std::optional<session::ScriptPlayer> m_replay;
     // Starts once the program has: its first dump is the state at time 0.
     std::optional<session::Recorder> m_recorder;
 };

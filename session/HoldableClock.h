@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Types.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace session {
+
+// A front end's real clock, as a replay holds it: while a script replays,
+// program time waits at the moment the script has reached, however far the
+// real clock has gone, and a wake-up delivers every tick up to it at its own
+// due time, as in the recording. The script, not the machine's load,
+// decides when the clock leaps.
+class HoldableClock {
+public:
+    // Time since program time 0 on the real clock, held or not.
+    virtual std::int64_t real_elapsed_ns() const = 0;
+    // Holds program time at `limit`; none gives it back to the real clock.
+    virtual void hold_at(std::optional<rt::Milliseconds> limit) = 0;
+
+protected:
+    ~HoldableClock() = default;
+};
+
+}

@@ -1,0 +1,97 @@
+#include "ScriptPlayer.h"
+
+#include "HoldableClock.h"
+#include "Project1.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace session {
+
+ScriptPlayer::ScriptPlayer(Project1& project, HoldableClock& clock, std::vector<Command> script, Wake wake)
+    : m_project(project)
+    , m_clock(clock)
+    , m_script(std::move(script))
+    , m_wake(std::move(wake))
+{
+}
+
+void ScriptPlayer::prepare()
+{
+    m_playing = true;
+    m_clock.hold_at(0);
+    m_project.hold_player_input(true);
+}
+
+// Runs lines until one waits for the clock or the script runs out.
+void ScriptPlayer::play()
+{
+    while (m_waiting == Waiting::Nothing && m_next < m_script.size() && m_project.running()) {
+        auto const& command = m_script[m_next++];
+        m_project.script_input([&] { command.run(*this); });
+    }
+    if (m_waiting == Waiting::Nothing)
+        hand_over();
+}
+
+// Ticks up to the target come on the real clock's own wake-ups meanwhile.
+void ScriptPlayer::advance(rt::Milliseconds span)
+{
+    wait_until(m_reached + span, Waiting::Advance);
+    m_clock.hold_at(m_target);
+    m_project.rearm();
+}
+
+// The game stands still for the leap, as it did on the machine that
+// stalled; the clock stays held where it was until then.
+void ScriptPlayer::jump(rt::Milliseconds span)
+{
+    wait_until(m_reached + span, Waiting::Jump);
+}
+
+void ScriptPlayer::wait_until(rt::Milliseconds time, Waiting waiting)
+{
+    m_target = time;
+    m_waiting = waiting;
+    auto const left_ns = m_target * rt::Clock::ns_per_ms - m_clock.real_elapsed_ns();
+    auto const left_ms = std::max<std::int64_t>((left_ns + rt::Clock::ns_per_ms - 1) / rt::Clock::ns_per_ms, 0);
+    m_wake(static_cast<int>(std::min<std::int64_t>(left_ms, INT_MAX)));
+}
+
+bool ScriptPlayer::due() const
+{
+    return m_waiting != Waiting::Nothing && m_clock.real_elapsed_ns() >= m_target * rt::Clock::ns_per_ms;
+}
+
+void ScriptPlayer::arrive()
+{
+    if (m_waiting == Waiting::Nothing)
+        return;
+    if (!due()) {
+        wait_until(m_target, m_waiting);
+        return;
+    }
+    if (m_waiting == Waiting::Advance) {
+        m_project.wake_on_time();
+    } else {
+        m_clock.hold_at(m_target);
+        m_project.jump();
+    }
+    m_reached = m_target;
+    m_waiting = Waiting::Nothing;
+    play();
+}
+
+// The clock is the real one again from here, and the player's input reaches
+// the game.
+void ScriptPlayer::hand_over()
+{
+    if (!m_playing)
+        return;
+    m_playing = false;
+    m_project.hold_player_input(false);
+    m_clock.hold_at(std::nullopt);
+    m_project.rearm();
+}
+
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Command.h"
+#include "Stage.h"
+
+#include <functional>
+#include <vector>
+
+class Project1;
+
+namespace session {
+
+class HoldableClock;
+
+// Plays a script of the driver's commands in a front end at the pace of its
+// real clock: a time line waits until the clock gets there, every tick in
+// between comes at its own due time, and the other lines act on the game as
+// in the driver, at the script's own millisecond. The player's input does
+// not reach the game meanwhile; when the script runs out the player takes
+// over. The desktop's --replay and the page's "Open recording" both play a
+// recording this way.
+class ScriptPlayer final : public Stage {
+public:
+    // Asked to call arrive() in `ms` milliseconds of real time, or soon
+    // after; a front end that looks on every frame may ignore it.
+    using Wake = std::function<void(int ms)>;
+
+    ScriptPlayer(Project1& project, HoldableClock& clock, std::vector<Command> script, Wake wake);
+    ScriptPlayer(ScriptPlayer const&) = delete;
+    ScriptPlayer& operator=(ScriptPlayer const&) = delete;
+
+    // Holds the clock at program time 0 and the player's input; call it
+    // before the program starts, and start() after.
+    void prepare();
+    void start() { play(); }
+
+    // Whether the real clock has reached the time the script waits for.
+    bool due() const;
+    // Goes on with the script if the time it waits for has come, else asks
+    // to be woken again then.
+    void arrive();
+
+    bool playing() const { return m_playing; }
+
+private:
+    enum class Waiting { Nothing, Advance, Jump };
+
+    Project1& project() override { return m_project; }
+    void advance(rt::Milliseconds span) override;
+    void jump(rt::Milliseconds span) override;
+    // A replay prints nothing: the window shows the state.
+    void print(std::string const&) override { }
+
+    void wait_until(rt::Milliseconds time, Waiting waiting);
+    void play();
+    void hand_over();
+
+    Project1& m_project;
+    HoldableClock& m_clock;
+    std::vector<Command> m_script;
+    Wake m_wake;
+    std::size_t m_next = 0;
+    // The program time the script has reached, and the one it waits for.
+    rt::Milliseconds m_reached = 0;
+    rt::Milliseconds m_target = 0;
+    Waiting m_waiting = Waiting::Nothing;
+    bool m_playing = false;
+};
+
+}
