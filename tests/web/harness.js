@@ -5,6 +5,7 @@ import { createServer } from "node:http";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { extname, join, normalize } from "node:path";
+import { after, before } from "node:test";
 import puppeteer from "puppeteer-core";
 
 const content_types = {
@@ -59,3 +60,18 @@ export async function launch_browser() {
 // The page's folder: the web build's site/, or the one named by ALIENBALL_SITE.
 export const site_folder = process.env.ALIENBALL_SITE
     ?? new URL("../../build-web/site/", import.meta.url).pathname;
+
+// For a test file: the page served and the browser launched before its
+// tests, both closed after. The fields fill in once the tests start.
+export function page_and_browser() {
+    const shared = { browser: null, server: null, url: null };
+    before(async () => {
+        ({ server: shared.server, url: shared.url } = await serve(site_folder));
+        shared.browser = await launch_browser();
+    });
+    after(async () => {
+        await shared.browser?.close();
+        shared.server?.close();
+    });
+    return shared;
+}

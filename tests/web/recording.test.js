@@ -2,35 +2,23 @@
 // followed, ending with the state at that moment; hours of play that never
 // stop the page; a module that stops said in words; and recordings opened
 // in the page and replayed as the desktop's --replay does.
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 
-import { launch_browser, serve, site_folder } from "./harness.js";
+import { page_and_browser } from "./harness.js";
 import { advance, canvas_origin, open_game, play_until_game_over, recorded_states, recording, verify } from "./session.js";
 
-let browser;
-let server;
-let url;
-
-before(async () => {
-    ({ server, url } = await serve(site_folder));
-    browser = await launch_browser();
-});
-
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
+const shared = page_and_browser();
 
 // The browser's downloads, each named by the browser's own id in a folder
 // of their own: `next()` waits for the next one to finish and gives the name
 // the page suggested and the text it holds.
 async function watch_downloads() {
     const folder = mkdtempSync(join(tmpdir(), "alienball-downloads-"));
-    const cdp = await browser.browser.target().createCDPSession();
+    const cdp = await shared.browser.browser.target().createCDPSession();
     const names = new Map();
     const finished = [];
     let waiting = null;
@@ -88,7 +76,7 @@ function clock(page) {
 describe("saving", () => {
     for (const [way, save] of ways_to_save) {
         test(`${way} on Save recording gives the recording as it stands, its last state at that moment`, async () => {
-            const page = await open_game(browser.browser, url);
+            const page = await open_game(shared.browser.browser, shared.url);
             const downloads = await watch_downloads();
             const origin = await canvas_origin(page, "Form1");
             for (const [x, at] of [[100, 1400], [300, 2600]]) {
@@ -114,7 +102,7 @@ describe("saving", () => {
     }
 
     test("a recording saved as the game-over window appears ends with that window in its last state", async () => {
-        const page = await open_game(browser.browser, url);
+        const page = await open_game(shared.browser.browser, shared.url);
         await play_until_game_over(page);
         // The file the link gives; the modal dialog keeps the pointer from
         // the link itself.
@@ -135,10 +123,10 @@ describe("saving", () => {
     });
 
     test("a module that never arrives is said in words, and the link offers no file at all", async () => {
-        const page = await browser.browser.newPage();
+        const page = await shared.browser.browser.newPage();
         await page.setRequestInterception(true);
         page.on("request", (request) => (request.url().endsWith(".wasm") ? request.abort() : request.continue()));
-        await page.goto(url);
+        await page.goto(shared.url);
         await page.waitForFunction(() => !document.getElementById("ended").hidden);
         assert.match(await page.$eval("#ended-message", (element) => element.textContent),
             /^The game could not start: the page's program did not load \(.+\)\.$/);
@@ -182,7 +170,7 @@ async function play(page, minutes, hz) {
 describe("hours of play", () => {
     for (const [name, hz] of [["the pointer moving at 144 Hz", 144], ["no input at all", 0]]) {
         test(`three hours with ${name}: the page still plays, and saving gives the whole recording`, async () => {
-            const page = await open_game(browser.browser, url);
+            const page = await open_game(shared.browser.browser, shared.url);
             const memory = await play(page, 180, hz);
             // The recording lives outside the module: its memory stays as it
             // started.
@@ -208,7 +196,7 @@ describe("hours of play", () => {
     }
 
     test("past its limit the recording stops with a notice, the game goes on, and what there is verifies", async () => {
-        const page = await open_game(browser.browser, url);
+        const page = await open_game(shared.browser.browser, shared.url);
         await page.evaluate(() => {
             Module.page.recording.limit_bytes = 256 * 1024;
         });
@@ -242,7 +230,7 @@ describe("a module that stops", () => {
     ];
     for (const [name, fail, why] of failures) {
         test(`${name} is said in words, the recording so far can be saved, and New game starts afresh`, async () => {
-            const page = await open_game(browser.browser, url);
+            const page = await open_game(shared.browser.browser, shared.url);
             await advance(page, 2500);
             const before = await recording(page);
             await page.evaluate(fail);
@@ -285,7 +273,7 @@ async function drop_file(page, name, make) {
 
 describe("Open recording", () => {
     test("a desktop recording opened with the file picker replays, and saved again holds the same states", async () => {
-        const page = await open_game(browser.browser, url);
+        const page = await open_game(shared.browser.browser, shared.url);
         await advance(page, 700);
         const picker = await page.$("#open-recording");
         await picker.uploadFile(desktop_recording);
@@ -308,7 +296,7 @@ describe("Open recording", () => {
     });
 
     test("a recording dropped on the page replays, then the game is the player's", async () => {
-        const page = await open_game(browser.browser, url);
+        const page = await open_game(shared.browser.browser, shared.url);
         await drop_file(page, "moves.txt", async () =>
             "# a few moves\nadvance 120\nmousemove 0 0 3000 4500\nadvance 900\nkeydown 102 0\nadvance 30\n");
         await page.waitForFunction(() => document.getElementById("notice").textContent.startsWith("Replaying"));
@@ -343,7 +331,7 @@ describe("Open recording", () => {
     ];
     for (const [name, make] of hostile) {
         test(`${name}: one printable line, and the game goes on`, async () => {
-            const page = await open_game(browser.browser, url);
+            const page = await open_game(shared.browser.browser, shared.url);
             await advance(page, 500);
             await drop_file(page, `${name}.txt`, make);
             await page.waitForFunction(() => document.getElementById("notice").textContent !== "");
