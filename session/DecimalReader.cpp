@@ -69,7 +69,6 @@ public:
         return static_cast<int>(m_words.size() - 1) * 32 + std::bit_width(m_words.back());
     }
 
-
     // Below zero, zero or above zero as `left` is less than, equal to or
     // greater than `right`.
     friend int compare(BigNumber const& left, BigNumber const& right)

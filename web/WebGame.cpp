@@ -25,7 +25,7 @@ WebGame::WebGame(std::string_view script)
     : m_project(m_window_system, m_clock)
 {
     PagePictures::check_decoded(m_project.alien_picture());
-    m_replay.emplace(m_project, m_clock, session::read_script(script, m_project.form1()), [](int) { });
+    m_replay.emplace(m_project, m_clock, session::read_script(script, m_project.form1()), [](int) {});
     m_replay->prepare();
     start();
     m_replay->start();

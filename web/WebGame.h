@@ -2,10 +2,10 @@
 
 #include "BrowserClock.h"
 #include "PageRecordingSink.h"
-#include "ScriptPlayer.h"
 #include "PageWindowSystem.h"
 #include "Project1.h"
 #include "Recorder.h"
+#include "ScriptPlayer.h"
 
 #include <optional>
 #include <string>
