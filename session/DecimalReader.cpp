@@ -98,12 +98,19 @@ private:
 struct Significand {
     BigNumber digits;
     std::size_t count = 0;
+    // The first digits as a plain number, while they fit.
+    std::uint64_t leading = 0;
     // The powers of ten of the first digit and of the last one kept.
     int first_place = 0;
     int last_place = 0;
 };
 
 constexpr std::size_t kept_digits = 120;
+// Up to 7 digits are a whole number below 2^24, and powers of ten up to
+// 10^10 are floats too: one division or multiplication of two exact floats
+// rounds as the whole reading does. Most positions a game writes read so.
+constexpr std::size_t fast_digits = 7;
+constexpr int fast_places = 10;
 // Below 10^-46 every value rounds to zero (the smallest float is 1.4e-45),
 // and from 10^39 up to infinity (the largest is 3.4e38).
 constexpr int smallest_place = -46;
@@ -145,6 +152,8 @@ Significand significand_of(std::string_view text)
             significand.first_place = place;
         if (significand.count < kept_digits) {
             significand.digits.multiply_add(10, digit);
+            if (significand.count < fast_digits)
+                significand.leading = significand.leading * 10 + digit;
             significand.last_place = place;
             ++significand.count;
         } else {
@@ -206,6 +215,17 @@ std::optional<float> round_to_single(BigNumber const& digits, int exponent)
     return std::ldexp(static_cast<float>(significand), shift);
 }
 
+// digits × 10^exponent for a few digits and a small exponent (see
+// fast_digits).
+std::optional<float> exact_quotient(std::uint64_t digits, int exponent)
+{
+    float power = 1;
+    for (int place = 0; place < std::abs(exponent); ++place)
+        power *= 10;
+    auto const whole = static_cast<float>(digits);
+    return exponent < 0 ? whole / power : whole * power;
+}
+
 }
 
 std::optional<float> single_from_decimal(std::string_view text)
@@ -219,7 +239,9 @@ std::optional<float> single_from_decimal(std::string_view text)
         return negative ? -0.0F : 0.0F;
     if (significand.first_place > largest_place || significand.first_place < smallest_place)
         return std::nullopt;
-    auto const magnitude = round_to_single(significand.digits, significand.last_place);
+    auto const magnitude = significand.count <= fast_digits && std::abs(significand.last_place) <= fast_places
+        ? exact_quotient(significand.leading, significand.last_place)
+        : round_to_single(significand.digits, significand.last_place);
     if (!magnitude)
         return std::nullopt;
     return negative ? -*magnitude : *magnitude;

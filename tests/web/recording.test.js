@@ -334,7 +334,7 @@ describe("Open recording", () => {
             const page = await open_game(shared.browser.browser, shared.url);
             await advance(page, 500);
             await drop_file(page, `${name}.txt`, make);
-            await page.waitForFunction(() => document.getElementById("notice").textContent !== "");
+            await page.waitForFunction(() => document.getElementById("notice").textContent.startsWith("Cannot"));
             const message = await notice(page);
             assert.match(message, new RegExp(`^Cannot open ${name}\\.txt: `));
             assert.match(message, /^[^\p{Cc}\p{Cf}]{1,200}$/u, message);

@@ -302,6 +302,9 @@ class Page {
                 + `recordings of up to ${limit / 1048576} MiB.`);
             return;
         }
+        // A long recording takes seconds to read: the notice shows first.
+        this.notify(`Reading ${name}…`);
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
         const bytes = new Uint8Array(await file.arrayBuffer());
         if (this.stopped)
             return;
