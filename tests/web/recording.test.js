@@ -177,10 +177,13 @@ describe("hours of play", () => {
             assert.ok(memory <= 16 * 1048576, `${memory} bytes`);
             assert.equal(await page.evaluate(() => Module.page.stopped), false);
             assert.equal(await page.$eval("#notice", (notice) => notice.hidden), true);
-            const states = recorded_states(await recording(page));
+            const script = await recording(page);
+            const states = recorded_states(script);
             assert.equal(states.at(-1).t, 180 * 60000);
             // A dump a second, every second.
             assert.ok(states.length > 180 * 60, `${states.length} states`);
+            const verified = verify(script);
+            assert.equal(verified.status, 0, verified.output);
             // The game still answers: END on the game-over dialog, or the
             // formation's next step.
             if (await page.title() === "Form2") {
