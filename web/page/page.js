@@ -196,11 +196,13 @@ class Page {
         this.recording.reset();
         document.getElementById("ended").hidden = true;
         this.game = create();
-        this.refresh_save_link(document.getElementById("save-recording"));
         if (!this.first_frame) {
             this.first_frame = true;
             performance.mark("alienball-first-frame");
         }
+        // An address from the start, so the link can be reached and
+        // followed; the state at time 0 is the recording's own first dump.
+        this.refresh_save_link(document.getElementById("save-recording"), this.recording.file(""));
     }
 
     frame() {
@@ -257,8 +259,7 @@ class Page {
             link.addEventListener(type, () => this.refresh_save_link(link));
     }
 
-    refresh_save_link(link) {
-        const file = this.recording_file();
+    refresh_save_link(link, file = this.recording_file()) {
         const old = link.getAttribute("href");
         if (file)
             link.href = URL.createObjectURL(file);
