@@ -34,7 +34,7 @@ POINTER_STEP_PX = 4
 # CPU at 11 ms ticks with the pointer moving at 125 Hz before input got
 # frames of its own (the pacer painted input only a whole period after the
 # last frame); the game may spend at most 1.5 times that.
-POINTER_CPU_BEFORE = None
+POINTER_CPU_BEFORE = 5.2
 
 
 def now_us():
