@@ -31,9 +31,10 @@ AXES = {"ball across": ("tmrLeft", "tmrRight"), "ball up/down": ("tmrDown", "tmr
 CLOCK_TICK = os.sysconf("SC_CLK_TCK")
 POINTER_RATE_HZ = 125
 POINTER_STEP_PX = 4
-# CPU at 11 ms ticks with the pointer moving at 125 Hz before input got
-# frames of its own (the pacer painted input only a whole period after the
-# last frame); the game may spend at most 1.5 times that.
+# CPU at 11 ms ticks with the pointer moving at 125 Hz (median of 8 runs on
+# the 2-core bench machine) before input got frames of its own, when the
+# pacer painted input at once only a whole period after the last frame; the
+# game may spend at most 1.5 times that.
 POINTER_CPU_BEFORE = 5.2
 
 
@@ -291,11 +292,8 @@ def main():
     seconds = (pointer["end"] - pointer["start"]) / 1e6
     rows.append(("frames per second at 11 ms, pointer at 125 Hz", f"{len(pointer['frames']) / seconds:.1f}", "",
                  "", ""))
-    if POINTER_CPU_BEFORE is None:
-        rows.append(("CPU at 11 ms, pointer at 125 Hz (% of a core)", f"{pointer['cpu']:.1f}", "", "", ""))
-    else:
-        row("CPU at 11 ms, pointer at 125 Hz (% of a core)", f"{pointer['cpu']:.1f}", f"{POINTER_CPU_BEFORE}",
-            "<= 1.5x before", pointer["cpu"] <= 1.5 * POINTER_CPU_BEFORE)
+    row("CPU at 11 ms, pointer at 125 Hz (% of a core)", f"{pointer['cpu']:.1f}", f"{POINTER_CPU_BEFORE} before",
+        "<= 1.5x before", pointer["cpu"] <= 1.5 * POINTER_CPU_BEFORE)
     rows.append(("wake-ups at 11 ms, pointer at 125 Hz: woken / moves sent", f"{pointer['wakes']}",
                  f"{pointer['moves']}", "", ""))
     if not pointer["still_playing"]:

@@ -65,6 +65,10 @@ void FramePacer::input_handled()
     if (!m_pending || !m_widget.isVisible())
         return;
     m_input_pending = true;
+    // A frame waiting just past the tick it would have held up shows this
+    // input too, and soon; painting now would hold the tick up after all.
+    if (m_waited_for_tick)
+        return;
     auto const at = earliest_input_frame();
     if (m_clock() >= at)
         paint_clear_of_ticks();
@@ -125,10 +129,9 @@ void FramePacer::frame_painted(std::int64_t from, std::int64_t to)
     m_scheduled_at.reset();
 }
 
-// A frame already waiting for the tick it would hold up keeps waiting.
 void FramePacer::schedule_sooner(std::int64_t at)
 {
-    if (!m_waited_for_tick && (!m_scheduled_at || at < *m_scheduled_at))
+    if (!m_scheduled_at || at < *m_scheduled_at)
         schedule(at);
 }
 
