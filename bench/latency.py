@@ -102,7 +102,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--game", default=os.path.join(ROOT, "build", "alienball"))
     parser.add_argument("--floor", default=os.path.join(ROOT, "build", "paddle_floor"))
-    parser.add_argument("--runs", type=int, default=3, help="fresh processes of each program (default 3)")
+    parser.add_argument("--runs", type=int, default=5, help="fresh processes of each program (default 5)")
     parser.add_argument("--moves", type=int, default=40, help="timed moves in each process (default 40)")
     args = parser.parse_args()
     for program in (args.game, args.floor):
