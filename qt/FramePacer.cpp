@@ -32,11 +32,13 @@ std::int64_t FramePacer::frame_period_ns() const
     return static_cast<std::int64_t>(1e9 / rate);
 }
 
-// Twice the display's rate is the most a mouse of any report rate can make
-// the window paint, and still every refresh gets the pointer's latest place.
+// Three frames with input a refresh period are the most a mouse of any
+// report rate can make the window paint: a common mouse's reports (125 a
+// second, 8 ms apart) are each painted at once on a 60 Hz display, and a
+// 1000 Hz one paints 180 frames a second, not a thousand.
 std::int64_t FramePacer::input_gap_ns() const
 {
-    return frame_period_ns() / 2;
+    return frame_period_ns() / 3;
 }
 
 std::int64_t FramePacer::earliest_frame() const

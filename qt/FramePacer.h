@@ -12,8 +12,9 @@ class QWidget;
 // never across the game's next tick. Changes made by ticks wait until the
 // last frame is a refresh period old. A change made by the player's input is
 // painted at once, whenever the last frame was, so the paddle keeps up with
-// the pointer; but frames that carry input come at most one every half
-// period, so a fast mouse cannot paint more than twice the display's rate.
+// the pointer; but frames that carry input come at most one every third of
+// a period, so a fast mouse cannot paint more than three times the
+// display's rate.
 class FramePacer final : public QObject {
 public:
     // Nanoseconds on any steady clock.

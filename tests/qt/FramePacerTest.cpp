@@ -103,7 +103,7 @@ TEST_F(PacedWindow, ChangeAfterAQuietPeriodIsScheduledAtOnce)
 
 // The paddle follows the pointer: input is painted at once, however recent
 // the last frame for the ticks, unless the last frame that carried input is
-// less than the input gap (half a period) old; then it is painted when the
+// less than the input gap (a third of a period) old; then it is painted when the
 // gap is over.
 struct InputCase {
     std::optional<std::int64_t> since_last_input_frame;
@@ -147,12 +147,12 @@ TEST_P(InputPainting, PaintsAtOnceUnlessTheLastFrameWithInputIsTooRecent)
 
 INSTANTIATE_TEST_SUITE_P(FramePacer, InputPainting,
     testing::Values(InputCase { std::nullopt, true, true }, InputCase { std::nullopt, false, false },
-        InputCase { 0, true, false }, InputCase { 8'333'333 - 1, true, false }, InputCase { 8'333'333, true, true },
+        InputCase { 0, true, false }, InputCase { 5'555'555 - 1, true, false }, InputCase { 5'555'555, true, true },
         InputCase { 40 * ms, true, true }, InputCase { 40 * ms, false, false }));
 
-TEST_F(PacedWindow, InputGapIsHalfAPeriod)
+TEST_F(PacedWindow, InputGapIsAThirdOfAPeriod)
 {
-    EXPECT_EQ(pacer.input_gap_ns(), period() / 2);
+    EXPECT_EQ(pacer.input_gap_ns(), period() / 3);
 }
 
 // A frame with input counts as a frame for the ticks too: the ball's next
@@ -189,12 +189,13 @@ TEST_F(PacedWindow, InputPaintWaitsForATickItWouldHoldUp)
 
 // A second of play with the ball ticking every 11 ms and the mouse reporting
 // at a common (125 Hz) and a fast (1000 Hz) rate, the frame timer run when it
-// falls due: every move is on the screen within the input gap (and the wait
-// for a tick the frame would hold up), the window paints no more than twice
-// the display's rate, and no frame runs across a tick.
+// falls due: a move waits for nothing but what is left of the input gap
+// when the next report comes (none of it at 125 Hz) and a tick the frame
+// would hold up, the window paints at most three times the display's rate,
+// and no frame runs across a tick.
 class MouseRate : public PacedWindow, public testing::WithParamInterface<int> { };
 
-TEST_P(MouseRate, EveryMoveShownWithinTheGapAtMostTwiceTheRefreshRateNeverAcrossATick)
+TEST_P(MouseRate, MovesWaitOnlyForTheGapFramesAtMostThriceTheRefreshRateNoneAcrossATick)
 {
     std::int64_t const report = 1000 * ms / GetParam();
     std::int64_t const tick = 11 * ms;
@@ -232,8 +233,10 @@ TEST_P(MouseRate, EveryMoveShownWithinTheGapAtMostTwiceTheRefreshRateNeverAcross
             unshown_moves.clear();
         }
     }
-    EXPECT_LE(slowest_move, pacer.input_gap_ns() + paint_cost + 2 * ms);
-    EXPECT_LE(frames - frames_before, 2 * 60 + 1);
+    // The wait for a tick: the paint and its margin, then a millisecond.
+    auto const tick_wait = paint_cost + 2 * ms;
+    EXPECT_LE(slowest_move, std::max<std::int64_t>(pacer.input_gap_ns() - report, 0) + tick_wait);
+    EXPECT_LE(frames - frames_before, 3 * 60 + 1);
     auto const first_due = start + tick / 2;
     for (auto const frame_start : frame_starts) {
         auto const since_first_due = std::max<std::int64_t>(frame_start - first_due, 0);
