@@ -48,11 +48,21 @@ class XPointer:
                 continue
         return None
 
-    def dark_span(self, window, row, width):
-        """The first and last dark pixel of ROW of WINDOW, or None."""
-        data = window.get_image(0, row, width, 1, X.ZPixmap, 0xFFFFFFFF).data
+    def dark_span(self, window, row, width, left=0):
+        """The first and last dark pixel of the WIDTH pixels of ROW of WINDOW
+        from LEFT on, counted from LEFT, or None."""
+        data = window.get_image(left, row, width, 1, X.ZPixmap, 0xFFFFFFFF).data
         # Little-endian 32-bit pixels: blue, green, red, unused.
         blue, green, red = (int.from_bytes(data[channel::4].translate(DARK), "little") for channel in range(3))
         dark = (blue & green & red).to_bytes(width, "little")
         first = dark.find(1)
         return None if first < 0 else (first, dark.rfind(1))
+
+    def first_pixel(self, window, x, y, width, height, light=True):
+        """How far into the WIDTH x HEIGHT strip of WINDOW at X, Y (one of
+        them 1 wide or high) the first light (or dark) pixel is, or None."""
+        data = window.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF).data
+        for index in range(width * height):
+            if (max(data[4 * index:4 * index + 3]) >= 64) == light:
+                return index
+        return None
