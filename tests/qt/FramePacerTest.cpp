@@ -103,8 +103,8 @@ TEST_F(PacedWindow, ChangeAfterAQuietPeriodIsScheduledAtOnce)
 
 // The paddle follows the pointer: input is painted at once, however recent
 // the last frame for the ticks, unless the last frame that carried input is
-// less than the input gap (a third of a period) old; then it is painted when the
-// gap is over.
+// less than the input gap (a third of a period) old; then it is painted
+// when the gap is over.
 struct InputCase {
     std::optional<std::int64_t> since_last_input_frame;
     bool changed;
@@ -155,8 +155,9 @@ TEST_F(PacedWindow, InputGapIsAThirdOfAPeriod)
     EXPECT_EQ(pacer.input_gap_ns(), period() / 3);
 }
 
-// A frame with input counts as a frame for the ticks too: the ball's next
-// frame comes a whole period after it, not at the old boundary.
+// A frame with input counts as a frame for the ticks too: a tick's change
+// just after it waits a whole period, so the ball's frames keep the
+// display's rate however often the pointer moves.
 TEST_F(PacedWindow, TickChangesAfterAnInputFrameWaitAWholePeriod)
 {
     now += 30 * ms;
