@@ -18,8 +18,8 @@ constexpr Keysym none { 0, "none" };
 constexpr Keysym XK_0 { 0x30, "0" }, XK_4 { 0x34, "4" }, XK_9 { 0x39, "9" }, XK_dollar { 0x24, "dollar" },
     XK_a { 0x61, "a" }, XK_Z { 0x5a, "Z" }, XK_Left { 0xff51, "Left" }, XK_Up { 0xff52, "Up" },
     XK_Right { 0xff53, "Right" }, XK_Down { 0xff54, "Down" }, XK_minus { 0x2d, "minus" },
-    XK_Return { 0xff0d, "Return" }, XK_space { 0x20, "space" }, XK_Escape { 0xff1b, "Escape" },
-    XK_F1 { 0xffbe, "F1" }, XK_F12 { 0xffc9, "F12" }, XK_Shift_L { 0xffe1, "Shift_L" },
+    XK_Return { 0xff0d, "Return" }, XK_space { 0x20, "space" }, XK_Escape { 0xff1b, "Escape" }, XK_F1 { 0xffbe, "F1" },
+    XK_F12 { 0xffc9, "F12" }, XK_Shift_L { 0xffe1, "Shift_L" },
     XF86AudioRaiseVolume { 0x1008ff13, "XF86AudioRaiseVolume" }, XK_asterisk { 0x2a, "asterisk" },
     XK_period { 0x2e, "period" };
 // The keypad: with NumLock on, then off.
@@ -60,7 +60,8 @@ TEST_P(VirtualKey, MapsToTheClassicCode)
 // Qt::KeypadModifier and their keysym.
 INSTANTIATE_TEST_SUITE_P(X11, VirtualKey,
     testing::Values(KeyCase { Qt::Key_0, Qt::KeypadModifier, XK_KP_0, 96 },
-        KeyCase { Qt::Key_4, Qt::KeypadModifier, XK_KP_4, 100 }, KeyCase { Qt::Key_6, Qt::KeypadModifier, XK_KP_6, 102 },
+        KeyCase { Qt::Key_4, Qt::KeypadModifier, XK_KP_4, 100 },
+        KeyCase { Qt::Key_6, Qt::KeypadModifier, XK_KP_6, 102 },
         KeyCase { Qt::Key_9, Qt::KeypadModifier, XK_KP_9, 105 },
         KeyCase { Qt::Key_4, Qt::KeypadModifier | Qt::ShiftModifier, XK_KP_4, 100 },
         KeyCase { Qt::Key_0, Qt::NoModifier, XK_0, 48 }, KeyCase { Qt::Key_4, Qt::NoModifier, XK_4, 52 },
@@ -74,18 +75,20 @@ INSTANTIATE_TEST_SUITE_P(X11, VirtualKey,
         KeyCase { Qt::Key_Minus, Qt::NoModifier, XK_minus, 189 },
         KeyCase { Qt::Key_Minus, Qt::KeypadModifier, XK_KP_Subtract, 109 },
         KeyCase { Qt::Key_Enter, Qt::KeypadModifier, XK_KP_Enter, 13 },
-        KeyCase { Qt::Key_Return, Qt::NoModifier, XK_Return, 13 }, KeyCase { Qt::Key_Space, Qt::NoModifier, XK_space, 32 },
+        KeyCase { Qt::Key_Return, Qt::NoModifier, XK_Return, 13 },
+        KeyCase { Qt::Key_Space, Qt::NoModifier, XK_space, 32 },
         KeyCase { Qt::Key_Escape, Qt::NoModifier, XK_Escape, 27 }, KeyCase { Qt::Key_F1, Qt::NoModifier, XK_F1, 112 },
-        KeyCase { Qt::Key_F12, Qt::NoModifier, XK_F12, 123 }, KeyCase { Qt::Key_Shift, Qt::ShiftModifier, XK_Shift_L, 16 },
+        KeyCase { Qt::Key_F12, Qt::NoModifier, XK_F12, 123 },
+        KeyCase { Qt::Key_Shift, Qt::ShiftModifier, XK_Shift_L, 16 },
         KeyCase { Qt::Key_VolumeUp, Qt::NoModifier, XF86AudioRaiseVolume, 0 }),
     case_name);
 
 // Keys as Qt's Wayland plugin gives them: no Qt::KeypadModifier, so only
 // the keysym tells the keypad's keys from the main keyboard's.
 INSTANTIATE_TEST_SUITE_P(Wayland, VirtualKey,
-    testing::Values(KeyCase { Qt::Key_0, Qt::NoModifier, XK_KP_0, 96 }, KeyCase { Qt::Key_4, Qt::NoModifier, XK_KP_4, 100 },
-        KeyCase { Qt::Key_6, Qt::NoModifier, XK_KP_6, 102 }, KeyCase { Qt::Key_9, Qt::NoModifier, XK_KP_9, 105 },
-        KeyCase { Qt::Key_4, Qt::ShiftModifier, XK_KP_4, 100 },
+    testing::Values(KeyCase { Qt::Key_0, Qt::NoModifier, XK_KP_0, 96 },
+        KeyCase { Qt::Key_4, Qt::NoModifier, XK_KP_4, 100 }, KeyCase { Qt::Key_6, Qt::NoModifier, XK_KP_6, 102 },
+        KeyCase { Qt::Key_9, Qt::NoModifier, XK_KP_9, 105 }, KeyCase { Qt::Key_4, Qt::ShiftModifier, XK_KP_4, 100 },
         KeyCase { Qt::Key_4, Qt::NoModifier, XK_4, 52 },
         KeyCase { Qt::Key_Asterisk, Qt::NoModifier, XK_KP_Multiply, 106 },
         KeyCase { Qt::Key_Asterisk, Qt::ShiftModifier, XK_asterisk, 56 },
@@ -97,13 +100,15 @@ INSTANTIATE_TEST_SUITE_P(Wayland, VirtualKey,
         KeyCase { Qt::Key_Slash, Qt::NoModifier, XK_KP_Divide, 111 },
         KeyCase { Qt::Key_Enter, Qt::NoModifier, XK_KP_Enter, 13 },
         KeyCase { Qt::Key_Equal, Qt::NoModifier, XK_KP_Equal, 187 },
-        KeyCase { Qt::Key_Left, Qt::NoModifier, XK_KP_Left, 37 }, KeyCase { Qt::Key_Right, Qt::NoModifier, XK_KP_Right, 39 },
+        KeyCase { Qt::Key_Left, Qt::NoModifier, XK_KP_Left, 37 },
+        KeyCase { Qt::Key_Right, Qt::NoModifier, XK_KP_Right, 39 },
         KeyCase { Qt::Key_Clear, Qt::NoModifier, XK_KP_Begin, 12 }, KeyCase { Qt::Key_F1, Qt::NoModifier, XK_F1, 112 }),
     case_name);
 
 // A key event made by a program carries no keysym: Qt's modifier decides.
 INSTANTIATE_TEST_SUITE_P(Synthetic, VirtualKey,
-    testing::Values(KeyCase { Qt::Key_4, Qt::KeypadModifier, none, 100 }, KeyCase { Qt::Key_4, Qt::NoModifier, none, 52 }),
+    testing::Values(
+        KeyCase { Qt::Key_4, Qt::KeypadModifier, none, 100 }, KeyCase { Qt::Key_4, Qt::NoModifier, none, 52 }),
     case_name);
 
 TEST(ShiftState, AddsShiftCtrlAndAlt)
