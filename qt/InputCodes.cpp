@@ -39,11 +39,12 @@ constexpr Code punctuation_keys[] = {
     { Qt::Key_Asterisk, 56 }, { Qt::Key_ParenLeft, 57 },
 };
 
-// The keypad's keysyms, XKB's XK_KP_Space to XK_KP_Equal: the same on X11
-// and Wayland. Qt's Wayland plugin never sets Qt::KeypadModifier, so the
-// key's own symbol is what tells keypad 4 from the main keyboard's 4 there.
+// The keypad's keysyms, XKB's XK_KP_Space to XK_KP_9: the same on X11 and
+// Wayland, and the keys that Qt's X11 plugin marks with Qt::KeypadModifier.
+// Qt's Wayland plugin never sets that modifier, so there the key's own
+// symbol is what tells keypad 4 from the main keyboard's 4.
 constexpr std::uint32_t first_keypad_keysym = 0xff80;
-constexpr std::uint32_t last_keypad_keysym = 0xffbd;
+constexpr std::uint32_t last_keypad_keysym = 0xffb9;
 
 bool on_keypad(Qt::KeyboardModifiers modifiers, std::uint32_t keysym)
 {

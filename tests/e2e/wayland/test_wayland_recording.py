@@ -6,8 +6,9 @@ import pytest
 
 import screen
 from game_window import GameWindow
-from test_recording import (ended, game_over_recording, lines_of, play_randomly, test_a_full_disk_is_told_once_and_the_game_goes_on,
-                            test_a_game_over_and_end_verify, test_a_replay_in_the_window_ends_where_the_recording_ends,
+from test_recording import (ended, game_over_recording, lines_of, play_randomly,
+                            test_a_full_disk_is_told_once_and_the_game_goes_on, test_a_game_over_and_end_verify,
+                            test_a_replay_in_the_window_ends_where_the_recording_ends,
                             test_a_session_of_random_moves_and_keys_verifies, verify)
 from xsession import wait_until
 
