@@ -184,10 +184,13 @@ void FormView::apply_frame()
 // A Wayland compositor takes a maximized window's size from its own
 // configure, and ends the connection of a client that commits another size
 // before it has configured the window back to normal. X11 takes the size
-// at once.
+// at once. The frame's maximize button asks for the state before the
+// compositor grants it, and the grant reaches this widget after Qt has
+// already acknowledged it: a state asked for counts as one granted.
 bool FormView::size_waits_for_normal_state() const
 {
-    return (m_configured_states & Qt::WindowMaximized) && QGuiApplication::platformName().startsWith("wayland");
+    auto const asked = windowHandle() ? windowHandle()->windowStates() : Qt::WindowStates();
+    return ((m_configured_states | asked) & Qt::WindowMaximized) && QGuiApplication::platformName().startsWith("wayland");
 }
 
 void FormView::window_system_state_changed(Qt::WindowStates states)

@@ -73,6 +73,10 @@ class WaylandDesktop(Desktop):
         self.x_screen = XScreen(env["DISPLAY"])
         self.last_seen = {}
 
+    def disconnect(self):
+        """Ends the connection that reads the screen, before its X server."""
+        self.x_screen.close()
+
     def screen_pixels(self):
         return self.x_screen.rgb(WIDTH, HEIGHT)
 

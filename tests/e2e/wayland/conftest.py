@@ -29,7 +29,9 @@ def x_session():
 
 @pytest.fixture(scope="session")
 def desktop(x_session):
-    return WaylandDesktop(x_session.env)
+    wayland_desktop = WaylandDesktop(x_session.env)
+    yield wayland_desktop
+    wayland_desktop.disconnect()
 
 
 @pytest.fixture(scope="session")
