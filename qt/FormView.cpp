@@ -190,7 +190,8 @@ void FormView::apply_frame()
 bool FormView::size_waits_for_normal_state() const
 {
     auto const asked = windowHandle() ? windowHandle()->windowStates() : Qt::WindowStates();
-    return ((m_configured_states | asked) & Qt::WindowMaximized) && QGuiApplication::platformName().startsWith("wayland");
+    return ((m_configured_states | asked) & Qt::WindowMaximized)
+        && QGuiApplication::platformName().startsWith("wayland");
 }
 
 void FormView::window_system_state_changed(Qt::WindowStates states)
