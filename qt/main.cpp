@@ -79,8 +79,8 @@ int main(int argc, char** argv)
             return fail(error.what());
         }
         std::optional<ScriptReplay> replay;
-        if (auto const& script = files.replay_script()) {
-            replay.emplace(project, clock, *script);
+        if (auto& script = files.replay_script()) {
+            replay.emplace(project, clock, std::move(*script));
             replay->prepare();
         }
 
@@ -93,7 +93,7 @@ int main(int argc, char** argv)
         project.start();
         std::optional<session::Recorder> recorder;
         if (auto* recording = files.recording(); recording && project.running())
-            recorder.emplace(project, *recording, recording_header(application.primaryScreen()->devicePixelRatio()),
+            recorder.emplace(project, *recording, recording_about(application.primaryScreen()->devicePixelRatio()),
                 [&files](std::string const& why) { files.recording_failed(why); });
         if (replay)
             replay->start();
