@@ -100,6 +100,10 @@ int main(int argc, char** argv)
         fonts.finish();
         if (project.running())
             application.exec();
+        // The event loop may stop while the game still runs (the session
+        // ends it): the recording still ends with the state of this moment.
+        if (recorder)
+            recorder->dump_now();
         if (project.state() == rt::ProgramState::Failed)
             return fail(project.error_message());
     } catch (std::runtime_error const& error) {

@@ -60,12 +60,9 @@ Recorder::Recorder(Project1& project, RecordingSink& sink, std::string const& ab
     m_project.observe(*this);
 }
 
-// A recording given up while the game still runs (the front end closes for
-// a reason of its own) ends with the state at that moment too.
+// Whatever came after the last dump is whole lines too.
 Recorder::~Recorder()
 {
-    if (m_project.running())
-        dump_now();
     m_project.stop_observing(*this);
     if (!m_pending.empty())
         push();
@@ -77,15 +74,16 @@ Recorder::~Recorder()
 // would have been at its next wake-up.
 void Recorder::dump_now()
 {
-    if (!m_project.running())
-        return push();
-    m_project.wake();
-    if (!m_project.running())
-        return push();
-    dump_moments_before(m_project.now());
-    if (m_last_dump != m_project.now() || m_input_at_reached)
-        dump_at(m_project.now());
-    push();
+    if (m_project.running())
+        m_project.wake();
+    // A tick it delivered may have ended the program, which wrote its end.
+    if (m_project.running()) {
+        dump_moments_before(m_project.now());
+        if (m_last_dump != m_project.now() || m_input_at_reached)
+            dump_at(m_project.now());
+    }
+    if (!m_pending.empty())
+        push();
 }
 
 // Told before the handler runs: every tick due before `due` has run, so a
