@@ -123,7 +123,6 @@ void verify_hour_recording(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(recording.size());
 }
 BENCHMARK(verify_hour_recording)->Unit(benchmark::kMillisecond);
-
 }
 
 BENCHMARK_MAIN();

@@ -103,10 +103,7 @@ struct Carrier {
 
     void operator()(Advance const& advance) const { stage.advance(advance.span); }
     void operator()(Jump const& jump) const { stage.jump(jump.span); }
-    void operator()(MouseMove const& move) const
-    {
-        game().user_mouse_move(move.button, move.shift, move.x, move.y);
-    }
+    void operator()(MouseMove const& move) const { game().user_mouse_move(move.button, move.shift, move.x, move.y); }
     void operator()(KeyDown const& key) const { game().user_key_down(key.key_code, key.shift); }
     void operator()(Resize const& resize) const { game().user_resize(resize.width, resize.height); }
     void operator()(WindowChange const& change) const { change_window(game(), change); }

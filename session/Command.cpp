@@ -132,7 +132,8 @@ Command parse_window(Words const& words, std::string_view)
         throw ScriptError { quoted(operation) + " is not minimize, maximize or restore" };
     if (!sized_maximize)
         return WindowChange { WindowChange::To::Maximized, std::nullopt };
-    return WindowChange { WindowChange::To::Maximized, WindowChange::WorkArea { parse_twips(words[3]), parse_twips(words[4]) } };
+    return WindowChange { WindowChange::To::Maximized,
+        WindowChange::WorkArea { parse_twips(words[3]), parse_twips(words[4]) } };
 }
 
 Command parse_click(Words const& words, std::string_view)
@@ -230,8 +231,10 @@ struct CommandKind {
 };
 
 constexpr CommandKind command_kinds[] {
-    { "advance", 1, [](Words const& words, std::string_view) -> Command { return Advance { parse_milliseconds(words[1]) }; } },
-    { "jump", 1, [](Words const& words, std::string_view) -> Command { return Jump { parse_milliseconds(words[1]) }; } },
+    { "advance", 1,
+        [](Words const& words, std::string_view) -> Command { return Advance { parse_milliseconds(words[1]) }; } },
+    { "jump", 1,
+        [](Words const& words, std::string_view) -> Command { return Jump { parse_milliseconds(words[1]) }; } },
     { "mousemove", 4, parse_mousemove },
     { "keydown", 2, parse_keydown },
     { "resize", 2, parse_resize },
@@ -329,5 +332,4 @@ std::string format(Command const& command)
 {
     return std::visit(LineWriter {}, command);
 }
-
 }

@@ -112,5 +112,4 @@ std::optional<Command> parse(std::string_view line);
 // The line that parse() reads back as the same command: the text a
 // recording holds.
 std::string format(Command const& command);
-
 }

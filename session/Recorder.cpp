@@ -1,7 +1,7 @@
 #include "Recorder.h"
 
-#include "GameState.h"
 #include "Command.h"
+#include "GameState.h"
 #include "Project1.h"
 #include "RecordingFormat.h"
 #include "RecordingSink.h"

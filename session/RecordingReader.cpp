@@ -14,9 +14,8 @@ constexpr std::string_view state_prefix = "#=";
 std::size_t utf8_sequence(std::string_view text)
 {
     auto const byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
-    auto const follows = [&](std::size_t i, unsigned low = 0x80, unsigned high = 0xbf) {
-        return byte(i) >= low && byte(i) <= high;
-    };
+    auto const follows
+        = [&](std::size_t i, unsigned low = 0x80, unsigned high = 0xbf) { return byte(i) >= low && byte(i) <= high; };
     auto const lead = byte(0);
     if (lead < 0x80)
         return 1;

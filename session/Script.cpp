@@ -13,5 +13,4 @@ std::vector<Command> read_script(std::istream& in)
             script.push_back(std::move(*command));
     return script;
 }
-
 }

@@ -21,5 +21,4 @@ struct ScriptLineError {
 // someone else is (RecordingReader), before any of it runs: the commands a
 // replay plays. Throws ScriptLineError at the first bad line.
 std::vector<Command> read_script(std::istream& in);
-
 }

@@ -79,9 +79,8 @@ std::optional<DumpDifference> object_difference(
         if (expected_ends || actual_ends || expected_member.key() != actual_member.key())
             return DumpDifference { joined(path, "key " + std::to_string(i)), key(expected_ends, expected_member),
                 key(actual_ends, actual_member) };
-        if (auto found = difference_under(
-                joined(path, session::printable_text(expected_member.key(), 60)), expected_member.value(),
-                actual_member.value()))
+        if (auto found = difference_under(joined(path, session::printable_text(expected_member.key(), 60)),
+                expected_member.value(), actual_member.value()))
             return found;
     }
 }

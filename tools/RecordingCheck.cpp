@@ -77,7 +77,8 @@ private:
     std::optional<int> compare(int number, StateJson const& recorded)
     {
         if (m_printed.empty())
-            return differ(number, "the recording has " + shown(session::state_text(recorded)) + ", the replay printed nothing");
+            return differ(
+                number, "the recording has " + shown(session::state_text(recorded)) + ", the replay printed nothing");
         auto const printed = std::move(m_printed.front());
         m_printed.pop_front();
         StateJson replayed;

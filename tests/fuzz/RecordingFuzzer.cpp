@@ -26,7 +26,8 @@ bool asks_too_much_time(std::string const& recording)
     std::int64_t asked = 0;
     for (std::string line; std::getline(lines, line);) {
         try {
-            if (auto const command = session::parse(line); command && std::holds_alternative<session::Advance>(*command))
+            if (auto const command = session::parse(line);
+                command && std::holds_alternative<session::Advance>(*command))
                 asked += std::get<session::Advance>(*command).span;
         } catch (session::ScriptError const&) {
         }

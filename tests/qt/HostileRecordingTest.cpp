@@ -23,7 +23,10 @@ struct HostileFile {
     std::string told;
 };
 
-void PrintTo(HostileFile const& c, std::ostream* os) { *os << c.name; }
+void PrintTo(HostileFile const& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 std::string nested_brackets(std::size_t depth)
 {
@@ -73,14 +76,13 @@ TEST_P(HostileRecording, IsRefusedInOnePrintableLineWithStatus2)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileRecording,
-    testing::Values(
-        HostileFile { "NestedBrackets", [] { return nested_brackets(100000); },
-            "2: '#=' holds JSON nested deeper than 64 levels" },
+    testing::Values(HostileFile { "NestedBrackets", [] { return nested_brackets(100000); },
+                        "2: '#=' holds JSON nested deeper than 64 levels" },
         HostileFile { "AFiftyMegabyteLine", [] { return "advance 5\n" + std::string(50 << 20, 'a') + "\n"; },
             "2: the line is longer than 1 MiB" },
         HostileFile { "RandomBytes", random_bytes, "1: the line holds bytes that are not UTF-8 text" },
-        HostileFile { "ANulByte", [] { return std::string("advance 5\nadv\0ance 5\n", 20); },
-            "2: the line holds a NUL byte" },
+        HostileFile {
+            "ANulByte", [] { return std::string("advance 5\nadv\0ance 5\n", 20); }, "2: the line holds a NUL byte" },
         HostileFile { "InvalidUtf8", [] { return std::string("advance 5\nset Lives.Caption \xc0\xaf\n"); },
             "2: the line holds bytes that are not UTF-8 text" },
         HostileFile { "ANumberOutOfRange", [] { return std::string("dump\n#= {\"t\":1e999999}\n"); },

@@ -21,7 +21,10 @@ struct CommandLine {
     Command command;
 };
 
-void PrintTo(CommandLine const& c, std::ostream* os) { *os << c.line; }
+void PrintTo(CommandLine const& c, std::ostream* os)
+{
+    *os << c.line;
+}
 
 class EveryCommand : public testing::TestWithParam<CommandLine> { };
 
@@ -34,8 +37,7 @@ TEST_P(EveryCommand, ReadsAndWritesBackAsTheSameLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, EveryCommand,
-    testing::Values(CommandLine { "advance 2147483647", Advance { 2147483647 } },
-        CommandLine { "jump 0", Jump { 0 } },
+    testing::Values(CommandLine { "advance 2147483647", Advance { 2147483647 } }, CommandLine { "jump 0", Jump { 0 } },
         CommandLine { "mousemove 1 -32768 3100.5 -0.1", MouseMove { 1, -32768, 3100.5f, -0.1f } },
         CommandLine { "mousemove 0 0 16777216 0.1", MouseMove { 0, 0, 16777216.0f, 0.1f } },
         CommandLine { "keydown 102 1", KeyDown { 102, 1 } },
@@ -51,8 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, EveryCommand,
         CommandLine { "set Ball.Top -1672.5", Set { "Ball", "Top", -1672.5f } },
         CommandLine { "set tmrUp.Interval -2147483648", Set { "tmrUp", "Interval", rt::Long(-2147483648) } },
         CommandLine { "set Lives.Caption  two words ", Set { "Lives", "Caption", std::string(" two words ") } },
-        CommandLine { "set Kill.Caption ", Set { "Kill", "Caption", std::string() } },
-        CommandLine { "dump", Dump {} }),
+        CommandLine { "set Kill.Caption ", Set { "Kill", "Caption", std::string() } }, CommandLine { "dump", Dump {} }),
     [](testing::TestParamInfo<CommandLine> const& info) { return "Line" + std::to_string(info.index); });
 
 // What a hand-written script may say differently reads as the same command,

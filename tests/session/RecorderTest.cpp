@@ -251,12 +251,14 @@ INSTANTIATE_TEST_SUITE_P(Clock, SavedMidway,
     testing::Values(
         // Ticks due at 1496 and 1507 have not been delivered when it is saved.
         RealSession { "BetweenWakeUps",
-            every_11_ms_until(1485) + std::vector<Step> { { Step::DumpNow, 1510 }, { Step::Wake, 1600 },
-                                          { Step::Move, 1700 }, { Step::Close, 2500 } },
+            every_11_ms_until(1485)
+                + std::vector<Step> { { Step::DumpNow, 1510 }, { Step::Wake, 1600 }, { Step::Move, 1700 },
+                    { Step::Close, 2500 } },
             { "#= {\"t\":1510," } },
         RealSession { "RightAfterAMove",
-            every_11_ms_until(990) + std::vector<Step> { { Step::Move, 995 }, { Step::DumpNow, 995 },
-                                         { Step::Wake, 1001 }, { Step::Close, 2500 } },
+            every_11_ms_until(990)
+                + std::vector<Step> { { Step::Move, 995 }, { Step::DumpNow, 995 }, { Step::Wake, 1001 },
+                    { Step::Close, 2500 } },
             { "#= {\"t\":995," } },
         // The moves shorten the ball's interval: a tick is overdue at once.
         RealSession { "WithATickOverdue",
@@ -274,8 +276,8 @@ INSTANTIATE_TEST_SUITE_P(Clock, SavedMidway,
 TEST(Recorder, SavingTwiceAtOneMomentWritesTheStateOnce)
 {
     std::vector<std::string> saved;
-    record_on_real_clock(every_11_ms_until(500) + std::vector<Step> { { Step::DumpNow, 505 }, { Step::DumpNow, 505 } },
-        &saved);
+    record_on_real_clock(
+        every_11_ms_until(500) + std::vector<Step> { { Step::DumpNow, 505 }, { Step::DumpNow, 505 } }, &saved);
     ASSERT_EQ(saved.size(), 2u);
     EXPECT_EQ(saved[0], saved[1]);
 }
