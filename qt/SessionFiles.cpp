@@ -1,29 +1,12 @@
 #include "SessionFiles.h"
 
-#include "RecordingFormat.h"
+#include "ReadableFile.h"
 #include "Script.h"
 
 #include <cerrno>
-#include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
-
-namespace {
-
-// Why a file cannot be read, as a sentence's end; none when it can.
-std::optional<std::string> unreadable(std::string const& path, std::ifstream const& file)
-{
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
-        return std::strerror(EISDIR);
-    if (!file)
-        return std::strerror(errno ? errno : EIO);
-    return std::nullopt;
-}
-
-}
 
 SessionFiles::SessionFiles(CommandLine const& line)
 {
@@ -48,7 +31,7 @@ bool SessionFiles::read_replay(std::string const& path)
 {
     errno = 0;
     std::ifstream file(path, std::ios::binary);
-    if (auto const why = unreadable(path, file)) {
+    if (auto const why = session::why_unreadable(path, file)) {
         std::cerr << "alienball: cannot read the script to replay, " << path << ": " << *why << ".\n";
         return false;
     }

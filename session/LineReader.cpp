@@ -32,11 +32,15 @@ std::optional<std::string_view> LineReader::next()
     return std::string_view(m_line);
 }
 
+// A stream that fails to read (a folder, a disk error) ends the script with
+// an error, never quietly.
 bool LineReader::fill()
 {
-    auto const got = m_in.rdbuf()->sgetn(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
+    m_in.read(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
+    if (m_in.bad())
+        throw ScriptLineError { m_number + 1, "the file cannot be read from here on" };
     m_at = 0;
-    m_end = got > 0 ? static_cast<std::size_t>(got) : 0;
+    m_end = static_cast<std::size_t>(m_in.gcount());
     return m_end > 0;
 }
 

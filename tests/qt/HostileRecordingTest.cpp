@@ -101,3 +101,17 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileRecording,
     [](testing::TestParamInfo<HostileFile> const& info) { return std::string(info.param.name); });
 
 }
+
+namespace {
+
+// A folder opens like a file and fails only when read.
+TEST(HostileRecording, AFolderIsToldAsSuchWithStatus2)
+{
+    QTemporaryDir folder;
+    auto const verified = run_program(ALIENBALL_SIM, { "--verify", folder.path() });
+    EXPECT_EQ(verified.status, 2);
+    EXPECT_EQ(verified.errors,
+        "alienball-sim: cannot read the recording " + folder.path().toStdString() + ": Is a directory.\n");
+}
+
+}
