@@ -308,7 +308,6 @@ struct LineWriter {
     }
     std::string operator()(Dump const&) const { return "dump"; }
 };
-
 }
 
 std::optional<Command> parse(std::string_view line)
