@@ -50,7 +50,8 @@ TEST_P(SeedScript, KeepsTheGameConsistent)
 std::string seed_name(testing::TestParamInfo<std::filesystem::path> const& info)
 {
     auto name = info.param.stem().string();
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 }
 
