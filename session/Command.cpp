@@ -3,13 +3,11 @@
 #include "JsonWriter.h"
 #include "PrintableText.h"
 #include "ScriptNames.h"
+#include "SingleText.h"
 #include "Words.h"
 
 #include <cctype>
-#include <cerrno>
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
 #include <vector>
 
 namespace session {
@@ -49,31 +47,6 @@ rt::Integer parse_flag(std::string_view text)
     throw ScriptError { quoted(text) + " is not -1 or 0" };
 }
 
-// Digits with at most one decimal point and an optional minus sign, all of
-// it, rounded once to the nearest single-precision value; none when it does
-// not round to a finite one. The one place a script's fractions are read.
-std::optional<float> single_from_decimal(std::string_view text)
-{
-    float value = 0;
-#if defined(__cpp_lib_to_chars)
-    auto const [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-#else
-    // A C++ library without floating-point from_chars (the page's): the C
-    // library's reader, which rounds once to single precision too.
-    std::string const terminated(text);
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtof(terminated.c_str(), &end);
-    if (errno == ERANGE || end != terminated.c_str() + terminated.size())
-        return std::nullopt;
-#endif
-    if (!std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 // Decimal text with an optional sign and fraction, no exponent.
 float parse_twips(std::string_view text)
 {
@@ -90,7 +63,7 @@ float parse_twips(std::string_view text)
     }
     if (digits == 0)
         throw ScriptError { quoted(text) + " is not a decimal number" };
-    auto const value = single_from_decimal(text.substr(text.front() == '+' ? 1 : 0));
+    auto const value = single_from_text(text.substr(text.front() == '+' ? 1 : 0), std::chars_format::fixed);
     if (!value)
         throw ScriptError { quoted(text) + " is not a finite single-precision number" };
     return *value;

@@ -2,8 +2,8 @@
 
 #include "Command.h"
 #include "JsonWriter.h"
+#include "SingleText.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -28,7 +28,7 @@ public:
     bool number_unsigned(number_unsigned_t value) { return add(value); }
     bool number_float(number_float_t read_as_double, string_t const& text)
     {
-        auto const single = single_from_text(read_as_double, text);
+        auto const single = single_of(read_as_double, text);
         if (!single)
             return refuse("'#=' holds a number out of the single-precision range");
         return add(static_cast<number_float_t>(*single));
@@ -59,18 +59,15 @@ public:
     }
 
 private:
-    // A single from the number's own text, rounded once; a text too small
-    // for any single rounds through the double, which is exact enough at
-    // zero.
-    static std::optional<float> single_from_text(double read_as_double, std::string const& text)
+    // A single from the number's own text; a text too small for any single
+    // rounds through the double, which is exact enough next to zero.
+    static std::optional<float> single_of(double read_as_double, std::string const& text)
     {
-        float value = 0;
-        auto const [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error == std::errc::result_out_of_range && std::abs(read_as_double) < 1)
+        if (auto const single = session::single_from_text(text, std::chars_format::general))
+            return single;
+        if (std::abs(read_as_double) < 1)
             return static_cast<float>(read_as_double);
-        if (error != std::errc() || !std::isfinite(value))
-            return std::nullopt;
-        return value;
+        return std::nullopt;
     }
 
     bool add(StateJson value)
