@@ -210,7 +210,9 @@ def test_a_full_disk_is_told_once_and_the_game_goes_on(start_game, desktop, desi
                     "what it holds so far replays, and the game goes on."], told
 
 
-# Recordings made elsewhere and sent in, as a bug report brings them.
+# Recordings made elsewhere and sent in, as a bug report brings them: by the
+# desktop game and by the page (page-game-over.txt, saved from the page in
+# the browser test's session).
 SENT_RECORDINGS = sorted((Path(__file__).parents[1] / "fuzz" / "recordings").glob("*.txt"))
 
 
