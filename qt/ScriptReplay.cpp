@@ -1,13 +1,13 @@
 #include "ScriptReplay.h"
 
+#include "Apply.h"
 #include "Project1.h"
 #include "QtClock.h"
-#include "Script.h"
 
-ScriptReplay::ScriptReplay(Project1& project, QtClock& clock, std::string_view script)
+ScriptReplay::ScriptReplay(Project1& project, QtClock& clock, std::vector<session::Command> script)
     : m_project(project)
     , m_clock(clock)
-    , m_script(session::read_script(script, project.form1()))
+    , m_script(std::move(script))
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -31,7 +31,7 @@ void ScriptReplay::play()
 {
     while (m_waiting == Waiting::Nothing && m_next < m_script.size() && m_project.running()) {
         auto const& command = m_script[m_next++];
-        m_project.script_input([&] { command.run(*this); });
+        m_project.script_input([&] { session::apply(command, *this); });
     }
     if (m_waiting == Waiting::Nothing)
         hand_over();

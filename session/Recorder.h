@@ -28,10 +28,12 @@ public:
     // How often a recording shows the state, in program milliseconds.
     static constexpr rt::Milliseconds dump_interval = 1000;
 
-    // Starts with `header` as a comment line and the state at the present
-    // moment; call it once the program has started. `on_write_failure` hears
+    // Starts with the recording's first line, which names its format and
+    // then `about` (what made it, such as the program's version and the
+    // screen scale), and the state at the present moment; call it once the
+    // program has started. `on_write_failure` hears
     // once why the sink stopped taking the recording; the game goes on.
-    Recorder(Project1& project, RecordingSink& sink, std::string const& header,
+    Recorder(Project1& project, RecordingSink& sink, std::string const& about,
         std::function<void(std::string const&)> on_write_failure = {});
     ~Recorder();
     Recorder(Recorder const&) = delete;
@@ -41,6 +43,12 @@ public:
     void input_entering(rt::InputEvent const& event, rt::Milliseconds at) override;
     void jumped(rt::Milliseconds from, rt::Milliseconds to) override;
     void program_ended(rt::Program const& program) override;
+
+    // Ends what the sink holds with the state at this very moment, after
+    // the last input, and hands everything recorded so far to the sink: what
+    // a front end calls before it saves or gives up the recording. The
+    // recording goes on after it, still a script that replays.
+    void dump_now();
 
     // Whether everything recorded so far has reached the sink.
     bool writing() const { return !m_failed; }
@@ -62,6 +70,8 @@ private:
     // Whether an input was written since the script's time last moved.
     bool m_input_at_reached = false;
     rt::Milliseconds m_next_dump = 0;
+    // The moment of the last dump written.
+    rt::Milliseconds m_last_dump = -1;
     std::string m_pending;
     bool m_failed = false;
 };

@@ -29,7 +29,8 @@ std::vector<std::string_view> words_of(std::string_view line)
         auto const start = std::find_if_not(at, line.end(), is_blank);
         at = std::find_if(start, line.end(), is_blank);
         if (start != at)
-            words.emplace_back(start, at);
+            words.push_back(
+                line.substr(static_cast<std::size_t>(start - line.begin()), static_cast<std::size_t>(at - start)));
     }
     return words;
 }
