@@ -11,6 +11,8 @@ const content_types = {
     ".html": "text/html; charset=utf-8",
     ".js": "text/javascript",
     ".wasm": "application/wasm",
+    ".webmanifest": "application/manifest+json",
+    ".png": "image/png",
 };
 
 // Serves `folder` and counts the bytes it sends. Resolves to the server,
