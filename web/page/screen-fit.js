@@ -4,12 +4,11 @@
 // viewport, every window of the game is scaled down by one factor, kept in
 // the CSS variable --fit that their sizes are written in. Where it fits,
 // the factor is 1 and the page is drawn as the design is, one CSS pixel for
-// each. A rotation or a resize fits the page again, with the game going on.
+// each. A rotation or a resize fits the page again, with the game going on;
+// the next animation frame paints the windows at their new size (Page.frame).
 class ScreenFit {
-    // `changed` is called whenever the factor changes.
-    constructor(changed) {
+    constructor() {
         this.scale = 1;
-        this.changed = changed;
         this.window = null;
         window.addEventListener("resize", () => this.update());
     }
@@ -56,6 +55,5 @@ class ScreenFit {
             return;
         this.scale = scale;
         document.documentElement.style.setProperty("--fit", String(scale));
-        this.changed();
     }
 }
