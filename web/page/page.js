@@ -356,8 +356,9 @@ class Page {
             if (event.button === -1)
                 this.pointer_moved(win, event);
         });
-        // The mouse's back and forward buttons would leave the page mid-game.
-        canvas.addEventListener("mouseup", (event) => {
+        // The mouse's back and forward buttons would leave the page mid-game
+        // when they are released.
+        canvas.addEventListener("pointerup", (event) => {
             if (event.button === 3 || event.button === 4)
                 event.preventDefault();
         });
