@@ -1,8 +1,13 @@
 // Loads the page and the floor page alternately in fresh browser tabs with
 // the cache off, and reports, for each, the median time from navigation
 // start to the "alienball-first-frame" mark (the first frame drawn on the
-// canvas) and the bytes served. Exits 1 if a target is missed.
+// canvas) and the bytes served; then the page again as its service worker
+// serves it from its copy (an installed app, or a reload), and the bytes of
+// every file the page and an install load. Exits 1 if a target is missed.
 //   node bench/web_measure.mjs PAGE_FOLDER FLOOR_FOLDER RUNS
+import { readdirSync, statSync } from "node:fs";
+import { join } from "node:path";
+
 import { launch_browser, serve } from "../tests/web/harness.js";
 
 const [page_folder, floor_folder, runs_text] = process.argv.slice(2);
@@ -10,9 +15,12 @@ const runs = Number(runs_text);
 const first_frame_limit = 1.5;
 const bytes_limit = 400 * 1024;
 
-async function load_once(browser, site) {
+// A cold load: no HTTP cache and no service worker. `from_worker` lets the
+// page's worker, once installed, answer instead.
+async function load_once(browser, site, from_worker = false) {
     const tab = await browser.newPage();
     await tab.setCacheEnabled(false);
+    await tab.setBypassServiceWorker(!from_worker);
     const before = site.served.bytes;
     await tab.goto(site.url);
     await tab.waitForFunction(() => performance.getEntriesByName("alienball-first-frame").length > 0);
@@ -29,14 +37,20 @@ function median(values) {
 const page_site = await serve(page_folder);
 const floor_site = await serve(floor_folder);
 const browser = await launch_browser();
-const results = { page: [], floor: [] };
+const results = { page: [], floor: [], worker: [] };
 try {
-    // One load each to warm the browser itself, not counted.
+    // One load each to warm the browser itself, not counted; the first
+    // lets the page's worker install its copy.
+    const installing = await browser.browser.newPage();
+    await installing.goto(page_site.url);
+    await installing.evaluate(() => navigator.serviceWorker.ready);
+    await installing.close();
     await load_once(browser.browser, page_site);
     await load_once(browser.browser, floor_site);
     for (let run = 0; run < runs; ++run) {
         results.page.push(await load_once(browser.browser, page_site));
         results.floor.push(await load_once(browser.browser, floor_site));
+        results.worker.push(await load_once(browser.browser, page_site, true));
     }
 } finally {
     await browser.close();
@@ -53,7 +67,12 @@ for (const [name, loads] of Object.entries(results)) {
 }
 const ratio = report.page.median / report.floor.median;
 const time_ok = ratio <= first_frame_limit;
-const bytes_ok = report.page.bytes < bytes_limit;
+const worker_ratio = report.worker.median / report.page.median;
+const worker_ok = worker_ratio <= 1;
+// Everything the page, its installing and its worker can load.
+const site_bytes = readdirSync(page_folder).reduce((sum, name) => sum + statSync(join(page_folder, name)).size, 0);
+const bytes_ok = site_bytes < bytes_limit;
 console.log(`first frame / floor: ${ratio.toFixed(2)}x (target <= ${first_frame_limit}x) ${time_ok ? "PASS" : "MISS"}`);
-console.log(`page bytes: ${(report.page.bytes / 1024).toFixed(1)} KB (target < 400 KB) ${bytes_ok ? "PASS" : "MISS"}`);
-process.exit(time_ok && bytes_ok ? 0 : 1);
+console.log(`from the worker's copy / cold: ${worker_ratio.toFixed(2)}x (target <= 1) ${worker_ok ? "PASS" : "MISS"}`);
+console.log(`every file of the page: ${(site_bytes / 1024).toFixed(1)} KB (target < 400 KB) ${bytes_ok ? "PASS" : "MISS"}`);
+process.exit(time_ok && worker_ok && bytes_ok ? 0 : 1);

@@ -6,13 +6,15 @@
 // over (and only once no page of the old one is open), and the old cache
 // then goes. A page never sees files of two builds.
 const cache_name = "alienball-@CONTENT_HASH@";
-// [address, integrity]: a file the server changed meanwhile fails the
-// install, and the old build plays on, rather than a mix.
+// [address, integrity]: each file is asked of the server anew (an unchanged
+// one costs no bytes where the server answers "not modified"), and one that
+// changed meanwhile fails the install, so the old build plays on rather than
+// a mix.
 const files = @FILES@;
 
 self.addEventListener("install", (event) => {
     event.waitUntil(caches.open(cache_name).then((cache) => cache.addAll(
-        files.map(([address, integrity]) => new Request(address, { cache: "reload", integrity })))));
+        files.map(([address, integrity]) => new Request(address, { cache: "no-cache", integrity })))));
 });
 
 self.addEventListener("activate", (event) => {
