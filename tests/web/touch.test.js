@@ -3,6 +3,7 @@
 // "Slower" standing for the mouse buttons, and a rotation mid-game.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
+import { join } from "node:path";
 
 import { check_formation, saucer_at_ratio } from "./formation.js";
 import { launch_browser, serve, site_folder } from "./harness.js";
@@ -135,6 +136,8 @@ describe("the game fitted to the screen", () => {
         await fingers.move(0, portrait.canvas.left + 140, portrait.canvas.top + 150);
         await fingers.release(0);
         await advance(page, 1500);
+        if (process.env.ALIENBALL_SCREENSHOTS)
+            await page.screenshot({ path: join(process.env.ALIENBALL_SCREENSHOTS, "web-phone.png") });
         const game = await page.evaluate(() => Module.page.game);
         await page.setViewport({ ...touch_viewport(915, 412), deviceScaleFactor: 2.625 });
         await page.waitForFunction((scale) => Module.page.fit.scale !== scale, {}, portrait.scale);
