@@ -26,7 +26,6 @@ self.addEventListener("activate", (event) => {
 self.addEventListener("fetch", (event) => {
     if (event.request.method !== "GET")
         return;
-    event.respondWith(caches.open(cache_name)
-        .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+    event.respondWith(caches.match(event.request, { cacheName: cache_name, ignoreSearch: true })
         .then((cached) => cached ?? fetch(event.request)));
 });
