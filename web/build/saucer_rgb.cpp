@@ -19,5 +19,4 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* saucer_rgb(int side)
         std::memcpy(copy, rgb.data(), rgb.size());
     return copy;
 }
-
 }
