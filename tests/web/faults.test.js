@@ -3,26 +3,14 @@
 // the page, drags from outside the game, the mouse's back and forward
 // buttons, a browser without <dialog> or pointer capture, and the screen
 // kept awake.
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 
-import { launch_browser, serve, site_folder } from "./harness.js";
+import { page_and_browser } from "./harness.js";
 import { advance, canvas_origin, open_game, play_until_game_over, press_keypad_digit, recorded_states, recording,
     verify } from "./session.js";
 
-let browser;
-let server;
-let url;
-
-before(async () => {
-    ({ server, url } = await serve(site_folder));
-    browser = await launch_browser();
-});
-
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
+const under_test = page_and_browser();
 
 function mouse_moves(script) {
     return script.split("\n").filter((line) => line.startsWith("mousemove "));
@@ -35,7 +23,7 @@ async function keypad_steps(page) {
 
 describe("the keyboard", () => {
     test("the game window has the focus at start", async () => {
-        const page = await open_game(browser.browser, url);
+        const page = await open_game(under_test.browser.browser, under_test.url);
         assert.equal(await page.evaluate(() => document.activeElement.id), "Form1");
         await page.close();
     });
@@ -48,7 +36,7 @@ describe("the keyboard", () => {
     ];
     for (const [name, click] of elsewhere) {
         test(`after a click on ${name}, a click on the game window gives keypad 6 back to the game`, async () => {
-            const page = await open_game(browser.browser, url);
+            const page = await open_game(under_test.browser.browser, under_test.url);
             await click(page);
             const origin = await canvas_origin(page, "Form1");
             await page.mouse.click(origin.x + 300, origin.y + 50);
@@ -61,7 +49,7 @@ describe("the keyboard", () => {
     }
 
     test("a held key repeats for the game", async () => {
-        const page = await open_game(browser.browser, url);
+        const page = await open_game(under_test.browser.browser, under_test.url);
         const cdp = await page.createCDPSession();
         const key = { key: "6", code: "Numpad6", windowsVirtualKeyCode: 102, location: 3, text: "6" };
         await cdp.send("Input.dispatchKeyEvent", { type: "keyDown", ...key });
@@ -75,7 +63,7 @@ describe("the keyboard", () => {
 
 describe("the game-over window", () => {
     test("a held Enter ends the game, and its repeat does not start a new one", async () => {
-        const page = await open_game(browser.browser, url);
+        const page = await open_game(under_test.browser.browser, under_test.url);
         await play_until_game_over(page);
         const cdp = await page.createCDPSession();
         const enter = { key: "Enter", code: "Enter", windowsVirtualKeyCode: 13, text: "\r" };
@@ -93,7 +81,7 @@ describe("the game-over window", () => {
     });
 
     test("a click beside it leaves END the focus, and Enter ends the game", async () => {
-        const page = await open_game(browser.browser, url);
+        const page = await open_game(under_test.browser.browser, under_test.url);
         await play_until_game_over(page);
         await page.mouse.click(5, 5);
         await page.mouse.click(740, 600);
@@ -105,7 +93,7 @@ describe("the game-over window", () => {
     });
 
     test("\"Save recording\" stays in reach while it is open, and it reads as text", async () => {
-        const page = await open_game(browser.browser, url);
+        const page = await open_game(under_test.browser.browser, under_test.url);
         await play_until_game_over(page);
         await page.click("#save-recording");
         const saved = await page.$eval("#save-recording", (link) => link.href.startsWith("blob:"));
@@ -124,7 +112,7 @@ describe("the game-over window", () => {
 
 describe("the mouse", () => {
     test("a drag begun outside the game window does not reach it", async () => {
-        const page = await open_game(browser.browser, url);
+        const page = await open_game(under_test.browser.browser, under_test.url);
         const origin = await canvas_origin(page, "Form1");
         await page.mouse.move(origin.x + 100, origin.y + 520);
         await page.mouse.down({ button: "left" });
@@ -141,9 +129,9 @@ describe("the mouse", () => {
 
     for (const button of ["back", "forward"]) {
         test(`the ${button} button over the game window stays on the page`, async () => {
-            const page = await browser.browser.newPage();
-            await page.goto(url + "?before");
-            await page.goto(url + "?after");
+            const page = await under_test.browser.browser.newPage();
+            await page.goto(under_test.url + "?before");
+            await page.goto(under_test.url + "?after");
             if (button === "forward")
                 await page.goBack();
             await page.waitForFunction(() => window.Module && Module.page && Module.page.game);
@@ -164,7 +152,7 @@ describe("the mouse", () => {
 
 describe("older browsers", () => {
     test("without <dialog> and pointer capture the game plays to its end", async () => {
-        const page = await browser.browser.newPage();
+        const page = await under_test.browser.browser.newPage();
         await page.setViewport({ width: 760, height: 620 });
         await page.evaluateOnNewDocument(() => {
             window.test_clock = 0;
@@ -173,7 +161,7 @@ describe("older browsers", () => {
             delete HTMLDialogElement.prototype.showModal;
             delete Element.prototype.setPointerCapture;
         });
-        await page.goto(url);
+        await page.goto(under_test.url);
         await page.waitForFunction(() => window.Module && Module.page && Module.page.game);
         // The held button's moves outside the window still arrive.
         await play_until_game_over(page);
@@ -192,7 +180,7 @@ describe("older browsers", () => {
 
 describe("the screen", () => {
     test("stays awake while the game window is shown, and may sleep once the game is over", async () => {
-        const page = await browser.browser.newPage();
+        const page = await under_test.browser.browser.newPage();
         await page.evaluateOnNewDocument(() => {
             window.test_clock = 0;
             performance.now = () => window.test_clock;
@@ -206,7 +194,7 @@ describe("the screen", () => {
                 },
             } });
         });
-        await page.goto(url);
+        await page.goto(under_test.url);
         await page.waitForFunction(() => window.wake_lock.length === 1);
         assert.deepEqual(await page.evaluate(() => window.wake_lock), ["request screen"]);
         await play_until_game_over(page);

@@ -10,7 +10,7 @@ import { join } from "node:path";
 
 import { drawn_saucer } from "./formation.js";
 import { launch_browser, serve, site_folder } from "./harness.js";
-import { advance, recorded_states, recording } from "./session.js";
+import { advance, open_game, recorded_states, recording } from "./session.js";
 
 const worker_writer = new URL("../../web/build/make_service_worker.mjs", import.meta.url).pathname;
 const worker_template = new URL("../../web/page/service-worker.js", import.meta.url).pathname;
@@ -34,16 +34,8 @@ function cached_files(folder) {
     return [...worker.matchAll(/^\s*\["([^"]+)",/gm)].map((match) => match[1]);
 }
 
-async function open_page(url) {
-    const page = await browser.browser.newPage();
-    await page.setViewport({ width: 760, height: 620 });
-    await page.evaluateOnNewDocument(() => {
-        window.test_clock = 0;
-        performance.now = () => window.test_clock;
-    });
-    await page.goto(url);
-    await page.waitForFunction(() => window.Module && Module.page && Module.page.game);
-    return page;
+function open_page(url) {
+    return open_game(browser.browser, url);
 }
 
 // Waits until the page's worker is active, and returns the caches then.

@@ -1,12 +1,12 @@
 // The page on phones and tablets, in Chromium's emulation of a touch screen:
 // the game fitted to the screen, a finger moving the paddle, "Faster" and
 // "Slower" standing for the mouse buttons, and a rotation mid-game.
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { join } from "node:path";
 
 import { check_formation, saucer_at_ratio } from "./formation.js";
-import { launch_browser, serve, site_folder } from "./harness.js";
+import { page_and_browser } from "./harness.js";
 import { advance, open_game, read_canvas, recorded_states, recording, twips_per_pixel, verify } from "./session.js";
 import { middle_of, touch_screen } from "./touch.js";
 
@@ -58,25 +58,13 @@ function ball_intervals(script) {
     return ["tmrLeft", "tmrRight", "tmrUp", "tmrDown"].map((timer) => timers[timer].Interval);
 }
 
-let browser;
-let server;
-let url;
-
-before(async () => {
-    ({ server, url } = await serve(site_folder));
-    browser = await launch_browser();
-});
-
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
+const under_test = page_and_browser();
 
 describe("the game fitted to the screen", () => {
     for (const [name, width, height, ratio] of screens) {
         test(`on ${name} (${width} × ${height} at ${ratio}) the window and the controls are wholly on screen, `
             + "and the formation exact at the fitted ratio", async () => {
-            const page = await open_game(browser.browser, url, ratio, touch_viewport(width, height));
+            const page = await open_game(under_test.browser.browser, under_test.url, ratio, touch_viewport(width, height));
             const seen = await layout(page);
             assert.ok(seen.scroll_width <= seen.viewport.width, `scrolls sideways: ${seen.scroll_width}`);
             assert_on_screen(seen.frame, seen.viewport, "the game window");
@@ -106,7 +94,7 @@ describe("the game fitted to the screen", () => {
     }
 
     test("on a desktop with a mouse the controls stay hidden and the window 1 : 1", async () => {
-        const page = await open_game(browser.browser, url);
+        const page = await open_game(under_test.browser.browser, under_test.url);
         const seen = await layout(page);
         assert.equal(seen.controls_shown, false);
         assert.equal(seen.scale, 1);
@@ -115,7 +103,7 @@ describe("the game fitted to the screen", () => {
     });
 
     test("a small desktop window scales the game, and the mouse still gives the twips of its spot", async () => {
-        const page = await open_game(browser.browser, url, 1, { width: 500, height: 700 });
+        const page = await open_game(under_test.browser.browser, under_test.url, 1, { width: 500, height: 700 });
         const seen = await layout(page);
         assert.equal(seen.controls_shown, false);
         assert.ok(seen.scale < 1 && seen.scroll_width <= seen.viewport.width);
@@ -129,7 +117,7 @@ describe("the game fitted to the screen", () => {
     });
 
     test("a rotation mid-game fits the window again and the game goes on", async () => {
-        const page = await open_game(browser.browser, url, 2.625, touch_viewport(412, 915));
+        const page = await open_game(under_test.browser.browser, under_test.url, 2.625, touch_viewport(412, 915));
         const fingers = await touch_screen(page);
         const portrait = await layout(page);
         await fingers.press(0, portrait.canvas.left + 100, portrait.canvas.top + 150);
@@ -165,7 +153,7 @@ describe("the game fitted to the screen", () => {
 
 describe("touch", () => {
     test("a one-finger drag moves the paddle with no button held, and leaves the ball's speed alone", async () => {
-        const page = await open_game(browser.browser, url, 2.625, touch_viewport(412, 915));
+        const page = await open_game(under_test.browser.browser, under_test.url, 2.625, touch_viewport(412, 915));
         const fingers = await touch_screen(page);
         const seen = await layout(page);
         const at = (x) => [seen.canvas.left + x, seen.canvas.top + 200];
@@ -191,7 +179,7 @@ describe("touch", () => {
     for (const [held, state, interval] of holds) {
         test(`${held.join(" and ") || "nothing"} held while another finger drags: moves with button ${state}, `
             + `the ball's timers ${interval} ms`, async () => {
-            const page = await open_game(browser.browser, url, 2.625, touch_viewport(412, 915));
+            const page = await open_game(under_test.browser.browser, under_test.url, 2.625, touch_viewport(412, 915));
             const fingers = await touch_screen(page);
             const seen = await layout(page);
             for (const [index, control] of held.entries())
@@ -218,7 +206,7 @@ describe("touch", () => {
     }
 
     test("a touch on the game window neither scrolls nor zooms the page", async () => {
-        const page = await open_game(browser.browser, url, 2.625, touch_viewport(412, 915));
+        const page = await open_game(under_test.browser.browser, under_test.url, 2.625, touch_viewport(412, 915));
         const actions = await page.$eval("#Form1", (canvas) => getComputedStyle(canvas).touchAction);
         assert.equal(actions, "none");
         // The browser's own zoom stays outside the game window.
