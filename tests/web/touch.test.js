@@ -48,6 +48,20 @@ function assert_on_screen(box, viewport, what) {
         `${what} ${JSON.stringify(box)} off the ${viewport.width} × ${viewport.height} viewport`);
 }
 
+// Saves the session by a finger's tap on "Save recording": the text of the
+// file the link then offers.
+async function save_by_tap(page) {
+    // In landscape the link is below the game, a scroll away.
+    await page.$eval("#save-recording", (element) => element.scrollIntoView({ block: "center" }));
+    const link = await middle_of(page, "#save-recording");
+    const fingers = await touch_screen(page);
+    await fingers.press(5, link.x, link.y);
+    await fingers.release(5);
+    await fingers.detach();
+    await page.waitForFunction(() => document.getElementById("save-recording").href.startsWith("blob:"));
+    return page.$eval("#save-recording", async (element) => (await fetch(element.href)).text());
+}
+
 function moves(script) {
     return script.split("\n").filter((line) => line.startsWith("mousemove "))
         .map((line) => line.split(" ").slice(1).map(Number));
@@ -144,9 +158,41 @@ describe("the game fitted to the screen", () => {
         const states = recorded_states(script);
         assert.ok(states.at(-1).t >= 4000, `${states.at(-1).t}`);
         assert.equal(states.at(-1).Padle.Left, Math.floor(Math.fround(200 / landscape.scale * twips_per_pixel)) - 607.5);
-        // One session, the rotation in it, that the driver replays exactly.
-        const verified = verify(script);
+        // One session, the rotation in it, saved by a tap on the link, that
+        // the driver replays exactly.
+        const saved = await save_by_tap(page);
+        assert.equal(saved, script);
+        const verified = verify(saved);
         assert.equal(verified.status, 0, verified.output);
+        await page.close();
+    });
+
+    test("on a phone the game-over window is wholly on screen, scaled as the game", async () => {
+        const page = await open_game(under_test.browser.browser, under_test.url, 2.625, touch_viewport(412, 915));
+        // "Faster" held, and a finger at the window's right edge, out of the ball's way.
+        const fingers = await touch_screen(page);
+        await fingers.press(10, ...Object.values(await middle_of(page, "#faster")));
+        const game = await layout(page);
+        const y = game.canvas.top + 200;
+        let x = game.canvas.right - 2;
+        for (let step = 0; step < 4000 && (await page.title()) !== "Form2"; ++step) {
+            x = x === game.canvas.right - 2 ? game.canvas.right - 3 : game.canvas.right - 2;
+            await fingers.press(1, x, y);
+            await fingers.release(1);
+            await advance(page, 50);
+        }
+        await fingers.release(10);
+        await fingers.detach();
+        const seen = await page.evaluate(() => {
+            const box = (selector) => document.querySelector(selector).getBoundingClientRect().toJSON();
+            return { viewport: { width: document.documentElement.clientWidth, height: document.documentElement.clientHeight },
+                dialog: box("dialog"), canvas: box("#Form2"), end: box("#Form2-EXIT"), scale: Module.page.fit.scale,
+                width: document.getElementById("Form2").width, ratio: Module.page.drawing_ratio() };
+        });
+        assert.ok(seen.scale < 1);
+        assert_on_screen(seen.dialog, seen.viewport, "the game-over window");
+        assert_on_screen(seen.end, seen.viewport, "END");
+        assert.equal(seen.width, Math.round(seen.canvas.width / seen.scale * seen.ratio));
         await page.close();
     });
 });
