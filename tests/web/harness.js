@@ -5,12 +5,15 @@ import { createServer } from "node:http";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { extname, join, normalize } from "node:path";
+import { after, before } from "node:test";
 import puppeteer from "puppeteer-core";
 
 const content_types = {
     ".html": "text/html; charset=utf-8",
     ".js": "text/javascript",
     ".wasm": "application/wasm",
+    ".webmanifest": "application/manifest+json",
+    ".png": "image/png",
 };
 
 // Serves `folder` and counts the bytes it sends. Resolves to the server,
@@ -59,3 +62,18 @@ export async function launch_browser() {
 // The page's folder: the web build's site/, or the one named by ALIENBALL_SITE.
 export const site_folder = process.env.ALIENBALL_SITE
     ?? new URL("../../build-web/site/", import.meta.url).pathname;
+
+// For a file of tests: the page's folder served and a browser started before
+// its tests, both closed after them. The fields are set once they have started.
+export function page_and_browser() {
+    const under_test = { browser: null, server: null, url: "" };
+    before(async () => {
+        ({ server: under_test.server, url: under_test.url } = await serve(site_folder));
+        under_test.browser = await launch_browser();
+    });
+    after(async () => {
+        await under_test.browser?.close();
+        under_test.server?.close();
+    });
+    return under_test;
+}
