@@ -1,10 +1,14 @@
 #include "BareGame.h"
 #include "Form1.h"
+#include "Recorder.h"
+#include "RecordingCheck.h"
+#include "RecordingSink.h"
 #include "ScriptedHour.h"
 #include "Simulator.h"
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -84,6 +88,41 @@ void hour_of_play_bare_loop(benchmark::State& state)
 }
 BENCHMARK(hour_of_play_bare_loop)->Unit(benchmark::kMillisecond);
 
+// An hour's recording as the desktop writes one: the pointer moving on
+// every frame at 60 Hz (17, 17 and 16 ms), the scripted hour's buttons and
+// places, the state once a second.
+std::string recorded_hour()
+{
+    Simulator simulator;
+    std::ostringstream recording;
+    session::StreamSink sink(recording);
+    std::optional<session::Recorder> recorder(std::in_place, simulator.project(), sink, "alienball bench");
+    auto& game = simulator.project().form1();
+    std::ostringstream ignored;
+    for (int frame = 0; frame < 3600 * 60; ++frame) {
+        simulator.execute(frame % 3 == 2 ? "advance 16" : "advance 17", ignored);
+        auto const move = scripted_hour::player_move(frame);
+        game.user_mouse_move(static_cast<rt::Integer>(move.button), 0, move.x, scripted_hour::pointer_y);
+    }
+    recorder->dump_now();
+    recorder.reset();
+    return recording.str();
+}
+
+// `alienball-sim --verify` on that hour: read, replayed and compared, in a
+// time that run-all gives as a multiple of the hour's real time.
+void verify_hour_recording(benchmark::State& state)
+{
+    auto const recording = recorded_hour();
+    for (auto _ : state) {
+        std::istringstream in(recording);
+        std::ostringstream out, errors;
+        if (check_recording(in, "hour.txt", out, errors) != 0)
+            state.SkipWithError(errors.str().c_str());
+    }
+    state.counters["bytes"] = static_cast<double>(recording.size());
+}
+BENCHMARK(verify_hour_recording)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK_MAIN();

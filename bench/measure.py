@@ -15,6 +15,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 
 from xsession import XSession  # noqa: E402
+from xpointer import XPointer  # noqa: E402
 
 RULES = "alienball.timers=true;alienball.frames=true"
 # Records the moment just before exec on the clock the logs use.
@@ -28,6 +29,13 @@ EXEC = re.compile(r"^exec at=(\d+) pid=(\d+)$")
 AXES = {"ball across": ("tmrLeft", "tmrRight"), "ball up/down": ("tmrDown", "tmrUp"),
         "formation": ("AliensLeft", "AliensRight")}
 CLOCK_TICK = os.sysconf("SC_CLK_TCK")
+POINTER_RATE_HZ = 125
+POINTER_STEP_PX = 4
+# CPU at 11 ms ticks with the pointer moving at 125 Hz (median of 8 runs on
+# the 2-core bench machine) before input got frames of its own, when the
+# pacer painted input at once only a whole period after the last frame; the
+# game may spend at most 1.5 times that.
+POINTER_CPU_BEFORE = 5.2
 
 
 def now_us():
@@ -184,6 +192,42 @@ def play(program, session, seconds):
     return lines, steady, fast, still, rss
 
 
+def pointer_moving(program, session, seconds):
+    """A fresh game, its ball at 11 ms, with the pointer sweeping across the
+    window at a common mouse's 125 reports a second (4 pixels a report):
+    the CPU of the phase, and whether the game window still painted at its
+    end (a game over would hide it and stop the figure's cost)."""
+    run = Run(program, session, "pointer")
+    run.wait_for_frame()
+    pointer = XPointer(session.display)
+    try:
+        found = pointer.window_of(run.pid, 659)
+        if found is None:
+            sys.exit("measure: the game window is not on the screen")
+        (left, top), x, step = found[1], 100, POINTER_STEP_PX
+        time.sleep(0.5)
+        start, cpu0, wakes0 = now_us(), run.cpu_seconds(), run.wakes()
+        moves = int(seconds * POINTER_RATE_HZ)
+        for index in range(moves):
+            pause = start / 1e6 + index / POINTER_RATE_HZ - now_us() / 1e6
+            if pause > 0:
+                time.sleep(pause)
+            if not 100 <= x + step <= 560:
+                step = -step
+            x += step
+            pointer.move(left + x, top + 300)
+        end, cpu1, wakes1 = now_us(), run.cpu_seconds(), run.wakes()
+    finally:
+        pointer.close()
+    lines = run.lines()
+    run.finish()
+    figures = {"start": start, "end": end, "cpu": 100 * (cpu1 - cpu0) / ((end - start) / 1e6),
+               "wakes": wakes1 - wakes0, "moves": moves}
+    figures["frames"] = frames_between(lines, start, end)
+    figures["still_playing"] = bool(frames_between(lines, end - 300_000, end))
+    return figures
+
+
 def distinct_dues(ticks):
     return len({due for _, due, _ in ticks})
 
@@ -207,6 +251,7 @@ def main():
         floor_first, floor_rss, _ = start_up(args.floor, session, args.runs, exits_by_itself=True)
         game_first, game_rss, firsts = start_up(args.game, session, args.runs, exits_by_itself=False)
         lines, steady, fast, still, play_rss = play(args.game, session, args.seconds)
+        pointer = pointer_moving(args.game, session, args.seconds)
 
     rows = []
     def row(what, figure, floor, target, ok):
@@ -244,6 +289,15 @@ def main():
         ticks = ticks_between(lines, figures["start"], figures["end"])
         rows.append((f"wake-ups at {label}: woken / tick times + frames", f"{figures['wakes']}",
                      f"{distinct_dues(ticks)} + {len(frames)}", "", ""))
+    seconds = (pointer["end"] - pointer["start"]) / 1e6
+    rows.append(("frames per second at 11 ms, pointer at 125 Hz", f"{len(pointer['frames']) / seconds:.1f}", "",
+                 "", ""))
+    row("CPU at 11 ms, pointer at 125 Hz (% of a core)", f"{pointer['cpu']:.1f}", f"{POINTER_CPU_BEFORE} before",
+        "<= 1.5x before", pointer["cpu"] <= 1.5 * POINTER_CPU_BEFORE)
+    rows.append(("wake-ups at 11 ms, pointer at 125 Hz: woken / moves sent", f"{pointer['wakes']}",
+                 f"{pointer['moves']}", "", ""))
+    if not pointer["still_playing"]:
+        rows.append(("pointer at 125 Hz: the game window stopped painting (game over?)", "", "", "", "MISS"))
     if still is None:
         rows.append(("wake-ups with nothing moving: the game never got there", "", "", "", "MISS"))
     else:

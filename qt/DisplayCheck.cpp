@@ -158,8 +158,9 @@ void DisplayFailureGuard::on_message(QtMsgType type, QMessageLogContext const& c
 {
     if (type != QtFatalMsg) {
         // The platform's warnings on the way (which display it could not
-        // open) would only repeat the sentence below.
-        if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0)
+        // open) would only repeat the sentence below. Qt's Wayland plugin
+        // says it through qErrnoWarning, whose messages have no category.
+        if (!context.category || std::strncmp(context.category, "qt.qpa", 6) == 0)
             guarded_start.held.emplace_back(type, message);
         else
             guarded_start.previous(type, context, message);

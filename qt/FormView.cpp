@@ -10,12 +10,14 @@
 #include "Window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QWindow>
 
 namespace {
 
@@ -138,6 +140,7 @@ QPushButton* FormView::button_of(rt::CommandButton const& button) const
 void FormView::show()
 {
     QWidget::show();
+    windowHandle()->installEventFilter(this);
     activateWindow();
 }
 
@@ -171,8 +174,31 @@ void FormView::apply_frame()
     }
     if (m_window.state() == rt::WindowState::Minimized && isVisible() && !(windowState() & Qt::WindowMinimized))
         showMinimized();
-    if (m_window.state() != rt::WindowState::Maximized)
+    if (m_window.state() == rt::WindowState::Maximized)
+        return;
+    m_resize_waits_for_normal_state = size_waits_for_normal_state();
+    if (!m_resize_waits_for_normal_state)
         resize(model_client_size());
+}
+
+// A Wayland compositor takes a maximized window's size from its own
+// configure, and ends the connection of a client that commits another size
+// before it has configured the window back to normal. X11 takes the size
+// at once. The frame's maximize button asks for the state before the
+// compositor grants it, and the grant reaches this widget after Qt has
+// already acknowledged it: a state asked for counts as one granted.
+bool FormView::size_waits_for_normal_state() const
+{
+    auto const asked = windowHandle() ? windowHandle()->windowStates() : Qt::WindowStates();
+    return ((m_configured_states | asked) & Qt::WindowMaximized)
+        && QGuiApplication::platformName().startsWith("wayland");
+}
+
+void FormView::window_system_state_changed(Qt::WindowStates states)
+{
+    m_configured_states = states;
+    if (m_resize_waits_for_normal_state && !size_waits_for_normal_state())
+        frame_changed();
 }
 
 void FormView::control_changed(rt::Control const& control)
@@ -335,7 +361,7 @@ void FormView::keyPressEvent(QKeyEvent* event)
 {
     if (!m_window.design().key_preview && focusWidget() && focusWidget() != this)
         return QWidget::keyPressEvent(event);
-    auto const key_code = virtual_key(event->key(), event->modifiers());
+    auto const key_code = virtual_key(event->key(), event->modifiers(), event->nativeVirtualKey());
     auto const shift = shift_state(event->modifiers());
     m_window.user_key_down(key_code, shift);
     m_pacer.input_handled();
@@ -372,6 +398,15 @@ void FormView::changeEvent(QEvent* event)
     // manager may have restored to any size (one dragged while minimized,
     // the one before a maximize): the frame follows the model all the same.
     frame_changed();
+}
+
+// The window system tells the window itself each state it configures, also
+// one that this program asked for: the widget hears only of changes.
+bool FormView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::WindowStateChange && event->spontaneous())
+        window_system_state_changed(windowHandle()->windowStates());
+    return QWidget::eventFilter(watched, event);
 }
 
 // The model ends the program, which hides every window; Qt closes nothing.

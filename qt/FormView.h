@@ -54,10 +54,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void add_button(rt::CommandButton& button);
     void apply_frame();
+    bool size_waits_for_normal_state() const;
+    void window_system_state_changed(Qt::WindowStates states);
     void mark_changed(rt::Control const& control);
     static QRect area_of(rt::Control const& control);
     void paint_changes();
@@ -76,5 +79,9 @@ private:
     QRegion m_dirty;
     bool m_frame_pending = false;
     bool m_applying_frame = false;
+    // The window's state as the window system last configured it, which a
+    // request of this program changes only once the window system agrees.
+    Qt::WindowStates m_configured_states;
+    bool m_resize_waits_for_normal_state = false;
     FramePacer m_pacer;
 };

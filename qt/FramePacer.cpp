@@ -32,9 +32,23 @@ std::int64_t FramePacer::frame_period_ns() const
     return static_cast<std::int64_t>(1e9 / rate);
 }
 
+// Three frames with input a refresh period are the most a mouse of any
+// report rate can make the window paint: a common mouse's reports (125 a
+// second, 8 ms apart) are each painted at once on a 60 Hz display, and a
+// 1000 Hz one paints 180 frames a second, not a thousand.
+std::int64_t FramePacer::input_gap_ns() const
+{
+    return frame_period_ns() / 3;
+}
+
 std::int64_t FramePacer::earliest_frame() const
 {
     return m_last_frame ? *m_last_frame + frame_period_ns() : m_clock();
+}
+
+std::int64_t FramePacer::earliest_input_frame() const
+{
+    return m_last_input_frame ? *m_last_input_frame + input_gap_ns() : m_clock();
 }
 
 // A hidden window paints nothing, so it sets no timer either; showing it
@@ -46,10 +60,22 @@ void FramePacer::picture_changed()
         schedule(std::max(earliest_frame(), m_clock()));
 }
 
+// Input that comes too soon after the last frame carrying input is painted
+// when the gap is over, or sooner with the next frame for the ticks.
 void FramePacer::input_handled()
 {
-    if (m_pending && m_widget.isVisible() && m_clock() >= earliest_frame())
+    if (!m_pending || !m_widget.isVisible())
+        return;
+    m_input_pending = true;
+    // A frame waiting just past the tick it would have held up shows this
+    // input too, and soon; painting now would hold the tick up after all.
+    if (m_waited_for_tick)
+        return;
+    auto const at = earliest_input_frame();
+    if (m_clock() >= at)
         paint_clear_of_ticks();
+    else
+        schedule_sooner(at);
 }
 
 void FramePacer::frame_boundary()
@@ -94,12 +120,21 @@ void FramePacer::paint_now()
 void FramePacer::frame_painted(std::int64_t from, std::int64_t to)
 {
     m_last_frame = m_painting_for.value_or(from);
+    if (m_input_pending)
+        m_last_input_frame = m_last_frame;
     m_painting_for.reset();
     m_paint_cost_ns = to - from;
     m_pending = false;
+    m_input_pending = false;
     m_waited_for_tick = false;
     m_timer.stop();
     m_scheduled_at.reset();
+}
+
+void FramePacer::schedule_sooner(std::int64_t at)
+{
+    if (!m_scheduled_at || at < *m_scheduled_at)
+        schedule(at);
 }
 
 void FramePacer::schedule(std::int64_t at)

@@ -8,11 +8,13 @@
 
 class QWidget;
 
-// Paints a window at the display's pace: at most one frame a refresh
-// period, only after something changed, and never across the game's next
-// tick. Changes made by ticks wait for the next frame boundary; a change
-// made by the player's input is painted at once when the last frame is a
-// period old, so the paddle keeps up with the pointer.
+// Paints a window at the display's pace: only after something changed, and
+// never across the game's next tick. Changes made by ticks wait until the
+// last frame is a refresh period old. A change made by the player's input is
+// painted at once, whenever the last frame was, so the paddle keeps up with
+// the pointer; but frames that carry input come at most one every third of
+// a period, so a fast mouse cannot paint more than three times the
+// display's rate.
 class FramePacer final : public QObject {
 public:
     // Nanoseconds on any steady clock.
@@ -33,15 +35,19 @@ public:
     void frame_painted(std::int64_t from, std::int64_t to);
 
     std::int64_t frame_period_ns() const;
+    // The least time between two frames that carry input.
+    std::int64_t input_gap_ns() const;
     // When the frame timer is set to paint, if it is.
     std::optional<std::int64_t> scheduled_at() const { return m_scheduled_at; }
 
 private:
     std::int64_t earliest_frame() const;
+    std::int64_t earliest_input_frame() const;
     bool tick_falls_within(std::int64_t now, std::int64_t span) const;
     void paint_clear_of_ticks();
     void paint_now();
     void schedule(std::int64_t at);
+    void schedule_sooner(std::int64_t at);
 
     QWidget& m_widget;
     Clock m_clock;
@@ -49,10 +55,12 @@ private:
     NextTick m_next_tick;
     std::function<void()> m_paint;
     std::optional<std::int64_t> m_last_frame;
+    std::optional<std::int64_t> m_last_input_frame;
     std::optional<std::int64_t> m_scheduled_at;
     // The boundary the frame being painted was scheduled for, if any.
     std::optional<std::int64_t> m_painting_for;
     std::int64_t m_paint_cost_ns = 0;
     bool m_pending = false;
+    bool m_input_pending = false;
     bool m_waited_for_tick = false;
 };

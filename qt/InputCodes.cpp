@@ -1,5 +1,6 @@
 #include "InputCodes.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -38,6 +39,18 @@ constexpr Code punctuation_keys[] = {
     { Qt::Key_Asterisk, 56 }, { Qt::Key_ParenLeft, 57 },
 };
 
+// The keypad's keysyms, XKB's XK_KP_Space to XK_KP_9: the same on X11 and
+// Wayland, and the keys that Qt's X11 plugin marks with Qt::KeypadModifier.
+// Qt's Wayland plugin never sets that modifier, so there the key's own
+// symbol is what tells keypad 4 from the main keyboard's 4.
+constexpr std::uint32_t first_keypad_keysym = 0xff80;
+constexpr std::uint32_t last_keypad_keysym = 0xffb9;
+
+bool on_keypad(Qt::KeyboardModifiers modifiers, std::uint32_t keysym)
+{
+    return modifiers.testFlag(Qt::KeypadModifier) || (keysym >= first_keypad_keysym && keysym <= last_keypad_keysym);
+}
+
 template<std::size_t N>
 rt::Integer look_up(Code const (&table)[N], int qt_key)
 {
@@ -49,9 +62,9 @@ rt::Integer look_up(Code const (&table)[N], int qt_key)
 
 }
 
-rt::Integer virtual_key(int qt_key, Qt::KeyboardModifiers modifiers)
+rt::Integer virtual_key(int qt_key, Qt::KeyboardModifiers modifiers, std::uint32_t keysym)
 {
-    bool const keypad = modifiers.testFlag(Qt::KeypadModifier);
+    bool const keypad = on_keypad(modifiers, keysym);
     if (keypad && qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9)
         return static_cast<rt::Integer>(96 + qt_key - Qt::Key_0);
     if (keypad) {

@@ -1,11 +1,9 @@
 #include "ScriptReplay.h"
 
-#include "Project1.h"
 #include "QtClock.h"
-#include "Script.h"
 
-ScriptReplay::ScriptReplay(Project1& project, QtClock& clock, std::string_view script)
-    : m_player(project, clock, session::read_script(script, project.form1()), [this](int ms) { m_timer.start(ms); })
+ScriptReplay::ScriptReplay(Project1& project, QtClock& clock, std::vector<session::Command> script)
+    : m_player(project, clock, std::move(script), [this](int ms) { m_timer.start(ms); })
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);

@@ -4,7 +4,7 @@
 
 #include <QTimer>
 
-#include <string_view>
+#include <vector>
 
 class Project1;
 class QtClock;
@@ -15,9 +15,8 @@ class QtClock;
 // script runs out the player takes over.
 class ScriptReplay final {
 public:
-    // Reads the whole script before the game starts, so that a bad line is
-    // reported before any window opens; throws session::ScriptLineError.
-    ScriptReplay(Project1& project, QtClock& clock, std::string_view script);
+    // Plays `script`, read whole before the game starts (SessionFiles).
+    ScriptReplay(Project1& project, QtClock& clock, std::vector<session::Command> script);
     ScriptReplay(ScriptReplay const&) = delete;
     ScriptReplay& operator=(ScriptReplay const&) = delete;
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Command.h"
 #include "CommandLine.h"
 #include "RecordingSink.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // The files a command line names, opened before the game starts: the
 // recording to write and the script to replay. A file that cannot be
@@ -18,18 +20,21 @@ public:
     bool opened() const { return m_opened; }
     session::FileSink* recording() { return m_recording ? &*m_recording : nullptr; }
     std::string const& recording_path() const { return m_recording_path; }
-    std::optional<std::string> const& replay_script() const { return m_replay_script; }
+    // The commands of the script to replay, read once; taken by the replay.
+    std::optional<std::vector<session::Command>>& replay_script() { return m_replay_script; }
 
     // Tells the player, once, that the recording stopped; the game goes on.
     void recording_failed(std::string const& why) const;
 
 private:
+    bool read_replay(std::string const& path);
+
     bool m_opened = true;
     std::string m_recording_path;
     std::optional<session::FileSink> m_recording;
-    std::optional<std::string> m_replay_script;
+    std::optional<std::vector<session::Command>> m_replay_script;
 };
 
-// The first line of a recording: the program's version and the screen
-// scale the session ran at.
-std::string recording_header(double screen_scale);
+// What the first line of a recording says of the desktop that made it: the
+// program's version and the screen scale the session ran at.
+std::string recording_about(double screen_scale);

@@ -79,8 +79,8 @@ int main(int argc, char** argv)
             return fail(error.what());
         }
         std::optional<ScriptReplay> replay;
-        if (auto const& script = files.replay_script()) {
-            replay.emplace(project, clock, *script);
+        if (auto& script = files.replay_script()) {
+            replay.emplace(project, clock, std::move(*script));
             replay->prepare();
         }
 
@@ -93,13 +93,17 @@ int main(int argc, char** argv)
         project.start();
         std::optional<session::Recorder> recorder;
         if (auto* recording = files.recording(); recording && project.running())
-            recorder.emplace(project, *recording, recording_header(application.primaryScreen()->devicePixelRatio()),
+            recorder.emplace(project, *recording, recording_about(application.primaryScreen()->devicePixelRatio()),
                 [&files](std::string const& why) { files.recording_failed(why); });
         if (replay)
             replay->start();
         fonts.finish();
         if (project.running())
             application.exec();
+        // The event loop may stop while the game still runs (the session
+        // ends it): the recording still ends with the state of this moment.
+        if (recorder)
+            recorder->dump_now();
         if (project.state() == rt::ProgramState::Failed)
             return fail(project.error_message());
     } catch (std::runtime_error const& error) {

@@ -68,6 +68,15 @@ std::string quoted(std::string_view text)
     return "\"" + std::string(text) + "\"";
 }
 
+// The desktop adopts the player's locale, whose decimal point may be a
+// comma; a caption is written and read with a point whatever it is, so that
+// what a counter shows always reads back.
+locale_t c_locale()
+{
+    static locale_t const locale = newlocale(LC_ALL_MASK, "C", locale_t {});
+    return locale;
+}
+
 }
 
 double number(std::string const& caption)
@@ -75,12 +84,9 @@ double number(std::string const& caption)
     auto const body = trimmed(std::string_view(caption));
     if (!is_decimal(body))
         throw RuntimeError("type mismatch: " + quoted(caption) + " is not a number");
-    // Read in the C locale whatever the desktop's locale is: a counter's
-    // decimal point is always a point.
-    static locale_t const c_locale = newlocale(LC_ALL_MASK, "C", locale_t {});
     std::string const digits(body);
     errno = 0;
-    double const value = strtod_l(digits.c_str(), nullptr, c_locale);
+    double const value = strtod_l(digits.c_str(), nullptr, c_locale());
     if (errno == ERANGE && std::isinf(value))
         throw RuntimeError("overflow: " + quoted(caption) + " is too large a number");
     return value;
@@ -100,7 +106,9 @@ std::string text(double value)
     // Fractions and huge values: fifteen significant digits, as a counter
     // that was given such a number would show it.
     char buffer[40];
+    locale_t const players = uselocale(c_locale());
     std::snprintf(buffer, sizeof buffer, "%.15G", value);
+    uselocale(players);
     return buffer;
 }
 

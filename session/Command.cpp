@@ -1,30 +1,20 @@
 #include "Command.h"
 
-#include "Controls.h"
-#include "DecimalReader.h"
-#include "Form1.h"
-#include "Form2.h"
-#include "GameState.h"
-#include "Project1.h"
-#include "Stage.h"
+#include "JsonWriter.h"
+#include "PrintableText.h"
+#include "ScriptNames.h"
+#include "SingleText.h"
 #include "Words.h"
 
 #include <cctype>
 #include <charconv>
-#include <cmath>
-#include <optional>
 #include <vector>
 
 namespace session {
 
 namespace {
 
-struct Line {
-    std::string_view text;
-    std::vector<std::string_view> words;
-};
-
-using Action = Command::Action;
+using Words = std::vector<std::string_view>;
 
 // ---- Values ----------------------------------------------------------------
 
@@ -39,7 +29,7 @@ Integer parse_integer(std::string_view text, std::string_view what, bool sign_al
     Integer value {};
     auto const [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
     if (!all_digits || error != std::errc() || end != body.data() + body.size())
-        throw ScriptError { std::string(what) + " '" + std::string(text) + "' is not a valid value" };
+        throw ScriptError { std::string(what) + " " + quoted(text) + " is not a valid value" };
     return value;
 }
 
@@ -54,11 +44,10 @@ rt::Integer parse_flag(std::string_view text)
         return rt::True;
     if (text == "0")
         return rt::False;
-    throw ScriptError { "'" + std::string(text) + "' is not -1 or 0" };
+    throw ScriptError { quoted(text) + " is not -1 or 0" };
 }
 
-// Decimal text with an optional sign and fraction, no exponent, rounded once
-// to single precision.
+// Decimal text with an optional sign and fraction, no exponent.
 float parse_twips(std::string_view text)
 {
     std::size_t const start = (!text.empty() && (text.front() == '+' || text.front() == '-')) ? 1 : 0;
@@ -73,57 +62,35 @@ float parse_twips(std::string_view text)
             digits = 0, j = text.size();
     }
     if (digits == 0)
-        throw ScriptError { "'" + std::string(text) + "' is not a decimal number" };
-    auto const value = read_single(text.substr(text.front() == '+' ? 1 : 0));
+        throw ScriptError { quoted(text) + " is not a decimal number" };
+    auto const value = single_from_text(text.substr(text.front() == '+' ? 1 : 0), std::chars_format::fixed);
     if (!value)
-        throw ScriptError { "'" + std::string(text) + "' is not a finite single-precision number" };
+        throw ScriptError { quoted(text) + " is not a finite single-precision number" };
     return *value;
 }
 
-// ---- Time ------------------------------------------------------------------
+// ---- Lines -------------------------------------------------------------------
 
-Action read_advance(Line const& line, Form1&)
+Command parse_mousemove(Words const& words, std::string_view)
 {
-    auto const span = parse_milliseconds(line.words[1]);
-    return [span](Stage& stage) { stage.advance(span); };
+    return MouseMove { parse_integer<rt::Integer>(words[1], "BUTTON"), parse_integer<rt::Integer>(words[2], "SHIFT"),
+        parse_twips(words[3]), parse_twips(words[4]) };
 }
 
-Action read_jump(Line const& line, Form1&)
+Command parse_keydown(Words const& words, std::string_view)
 {
-    auto const span = parse_milliseconds(line.words[1]);
-    return [span](Stage& stage) { stage.jump(span); };
+    return KeyDown { parse_integer<rt::Integer>(words[1], "KEYCODE"), parse_integer<rt::Integer>(words[2], "SHIFT") };
 }
 
-// ---- What the player does ------------------------------------------------------
-
-Action read_mousemove(Line const& line, Form1& game)
+Command parse_resize(Words const& words, std::string_view)
 {
-    auto const button = parse_integer<rt::Integer>(line.words[1], "BUTTON");
-    auto const shift = parse_integer<rt::Integer>(line.words[2], "SHIFT");
-    auto const x = parse_twips(line.words[3]);
-    auto const y = parse_twips(line.words[4]);
-    return [&game, button, shift, x, y](Stage&) { game.user_mouse_move(button, shift, x, y); };
-}
-
-Action read_keydown(Line const& line, Form1& game)
-{
-    auto const key_code = parse_integer<rt::Integer>(line.words[1], "KEYCODE");
-    auto const shift = parse_integer<rt::Integer>(line.words[2], "SHIFT");
-    return [&game, key_code, shift](Stage&) { game.user_key_down(key_code, shift); };
-}
-
-Action read_resize(Line const& line, Form1& game)
-{
-    auto const width = parse_twips(line.words[1]);
-    auto const height = parse_twips(line.words[2]);
-    return [&game, width, height](Stage&) { game.user_resize(width, height); };
+    return Resize { parse_twips(words[1]), parse_twips(words[2]) };
 }
 
 // `window Form1 minimize|maximize|restore`, and `maximize W H` with the
 // work area of the screen the session ran on.
-Action read_window(Line const& line, Form1& game)
+Command parse_window(Words const& words, std::string_view)
 {
-    auto const& words = line.words;
     bool const sized_maximize = words.size() == 5 && words[2] == "maximize";
     if (!sized_maximize && words.size() != 3)
         throw ScriptError { "'window' takes 2 values" };
@@ -131,143 +98,99 @@ Action read_window(Line const& line, Form1& game)
         throw ScriptError { "only Form1 has a frame to minimize, maximize or restore" };
     auto const operation = words[2];
     if (operation == "minimize")
-        return [&game](Stage&) { game.user_minimize(); };
+        return WindowChange { WindowChange::To::Minimized, std::nullopt };
     if (operation == "restore")
-        return [&game](Stage&) { game.user_restore(); };
+        return WindowChange { WindowChange::To::Normal, std::nullopt };
     if (operation != "maximize")
-        throw ScriptError { "'" + std::string(operation) + "' is not minimize, maximize or restore" };
-    float width = Stage::default_screen_width;
-    float height = Stage::default_screen_height;
-    if (sized_maximize) {
-        width = parse_twips(words[3]);
-        height = parse_twips(words[4]);
-    }
-    return [&game, width, height](Stage&) { game.user_maximize(width, height); };
+        throw ScriptError { quoted(operation) + " is not minimize, maximize or restore" };
+    if (!sized_maximize)
+        return WindowChange { WindowChange::To::Maximized, std::nullopt };
+    return WindowChange { WindowChange::To::Maximized,
+        WindowChange::WorkArea { parse_twips(words[3]), parse_twips(words[4]) } };
 }
 
-Action read_click(Line const& line, Form1&)
+Command parse_click(Words const& words, std::string_view)
 {
-    auto const button = std::string(line.words[1]);
-    if (button != "EXIT")
+    if (words[1] != "EXIT")
         throw ScriptError { "only EXIT can be clicked" };
-    return [button](Stage& stage) {
-        auto* game_over = stage.project().form2_if_created();
-        if (auto* control
-            = game_over ? find_control<rt::CommandButton>(*game_over, button, rt::ControlKind::CommandButton) : nullptr)
-            control->user_click();
-    };
+    return Click { std::string(words[1]) };
 }
 
-Action read_close(Line const& line, Form1& game)
+Command parse_close(Words const& words, std::string_view)
 {
-    auto const window = line.words[1];
-    if (window == "Form1")
-        return [&game](Stage&) { game.user_close(); };
-    if (window == "Form2")
-        return [](Stage& stage) {
-            if (auto* game_over = stage.project().form2_if_created())
-                game_over->user_close();
-        };
-    throw ScriptError { "'" + std::string(window) + "' is not Form1 or Form2" };
+    if (words[1] != "Form1" && words[1] != "Form2")
+        throw ScriptError { quoted(words[1]) + " is not Form1 or Form2" };
+    return Close { std::string(words[1]) };
 }
 
-// ---- Fixtures --------------------------------------------------------------------
-
-// A tick handler runs now; the timer's schedule is not touched, but the
-// handler may have written timers, which a real clock must hear of.
-Action read_tick(Line const& line, Form1& game)
+Command parse_tick(Words const& words, std::string_view)
 {
-    auto* timer = find_control<rt::Timer>(game, line.words[1], rt::ControlKind::Timer);
-    if (!timer)
-        throw ScriptError { "'" + std::string(line.words[1]) + "' is not a timer of Form1" };
-    return [timer](Stage& stage) {
-        stage.project().dispatch(timer->event_name(), [timer] { timer->run_tick_handler(); });
-        stage.project().rearm();
-    };
+    if (!ScriptNames::names(ScriptNames::timers, words[1]))
+        throw ScriptError { quoted(words[1]) + " is not a timer of Form1" };
+    return Tick { std::string(words[1]) };
 }
 
-Action set_position_or_visibility(rt::SceneObject& object, rt::PictureBox* alien, std::string_view property,
-    std::string_view value, ScriptError const& unknown)
+// Left and Top of the ball, the paddle and the aliens; Visible of the
+// aliens.
+Set set_position_or_visibility(
+    std::string object, bool alien, std::string_view property, std::string_view value, ScriptError const& unknown)
 {
-    if (property == "Left" || property == "Top") {
-        auto const twips = parse_twips(value);
-        auto* position = property == "Left" ? &object.Left : &object.Top;
-        return [position, twips](Stage&) { *position = twips; };
-    }
-    if (alien && property == "Visible") {
-        auto const flag = parse_flag(value);
-        return [alien, flag](Stage&) { alien->Visible = flag; };
-    }
+    if (property == "Left" || property == "Top")
+        return Set { std::move(object), std::string(property), parse_twips(value) };
+    if (alien && property == "Visible")
+        return Set { std::move(object), std::string(property), parse_flag(value) };
     throw unknown;
 }
 
-// A timer written from outside any event: a real clock must learn its new
-// deadline.
-Action set_timer(rt::Timer& timer, std::string_view property, std::string_view value, ScriptError const& unknown)
+Set set_timer(std::string_view timer, std::string_view property, std::string_view value, ScriptError const& unknown)
 {
-    if (property == "Enabled") {
-        auto const flag = parse_flag(value);
-        return [&timer, flag](Stage& stage) {
-            timer.Enabled = flag;
-            stage.project().rearm();
-        };
-    }
-    if (property == "Interval") {
-        auto const interval = parse_integer<rt::Long>(value, "Interval");
-        return [&timer, interval](Stage& stage) {
-            timer.Interval = interval;
-            stage.project().rearm();
-        };
-    }
+    if (property == "Enabled")
+        return Set { std::string(timer), std::string(property), parse_flag(value) };
+    if (property == "Interval")
+        return Set { std::string(timer), std::string(property), parse_integer<rt::Long>(value, "Interval") };
     throw unknown;
 }
 
-Action set_property(Form1& game, std::string_view target, std::string_view value, std::string_view caption)
+// `Alien(N)`, N a whole number without a sign, as the alien's own name.
+Set set_alien(std::string_view object, std::string_view property, std::string_view value, ScriptError const& unknown)
+{
+    auto const index = parse_integer<rt::Integer>(object.substr(6, object.size() - 7), "alien index", false);
+    if (index >= ScriptNames::aliens)
+        throw ScriptError { "there is no " + printable_text(object) };
+    return set_position_or_visibility("Alien(" + std::to_string(index) + ")", true, property, value, unknown);
+}
+
+Set set_property(std::string_view target, std::string_view value, std::string_view caption)
 {
     auto const dot = target.rfind('.');
     if (dot == std::string_view::npos)
-        throw ScriptError { "'" + std::string(target) + "' is not OBJECT.PROPERTY" };
+        throw ScriptError { quoted(target) + " is not OBJECT.PROPERTY" };
     auto const object = target.substr(0, dot);
     auto const property = target.substr(dot + 1);
-    ScriptError const unknown { "cannot set '" + std::string(target) + "'" };
+    ScriptError const unknown { "cannot set " + quoted(target) };
 
-    if (auto* shape = find_control<rt::Shape>(game, object, rt::ControlKind::Shape))
-        return set_position_or_visibility(*shape, nullptr, property, value, unknown);
-    if (object.starts_with("Alien(") && object.ends_with(")")) {
-        auto const index = parse_integer<rt::Integer>(object.substr(6, object.size() - 7), "alien index", false);
-        auto const name = "Alien(" + std::to_string(index) + ")";
-        auto* alien = find_control<rt::PictureBox>(game, name, rt::ControlKind::PictureBox);
-        if (!alien)
-            throw ScriptError { "there is no " + std::string(object) };
-        return set_position_or_visibility(*alien, alien, property, value, unknown);
-    }
-    if (auto* timer = find_control<rt::Timer>(game, object, rt::ControlKind::Timer))
-        return set_timer(*timer, property, value, unknown);
-    if (auto* label = find_control<rt::Label>(game, object, rt::ControlKind::Label)) {
-        if (property != "Caption")
-            throw unknown;
-        return [label, text = std::string(caption)](Stage&) { label->Caption = text; };
-    }
+    if (ScriptNames::names(ScriptNames::shapes, object))
+        return set_position_or_visibility(std::string(object), false, property, value, unknown);
+    if (object.starts_with("Alien(") && object.ends_with(")"))
+        return set_alien(object, property, value, unknown);
+    if (ScriptNames::names(ScriptNames::timers, object))
+        return set_timer(object, property, value, unknown);
+    if (ScriptNames::names(ScriptNames::labels, object) && property == "Caption")
+        return Set { std::string(object), std::string(property), std::string(caption) };
     throw unknown;
 }
 
 // `set OBJECT.PROPERTY VALUE`; a caption is the rest of the line after one
 // space, as it stands.
-Action read_set(Line const& line, Form1& game)
+Command parse_set(Words const& words, std::string_view text)
 {
-    auto const& words = line.words;
     if (words.size() < 2)
         throw ScriptError { "'set' takes OBJECT.PROPERTY and a value" };
-    auto const target_end = static_cast<std::size_t>(words[1].data() + words[1].size() - line.text.data());
-    auto const caption = target_end < line.text.size() ? line.text.substr(target_end + 1) : std::string_view {};
+    auto const target_end = static_cast<std::size_t>(words[1].data() + words[1].size() - text.data());
+    auto const caption = target_end < text.size() ? text.substr(target_end + 1) : std::string_view {};
     if (words.size() > 3 && !words[1].ends_with(".Caption"))
         throw ScriptError { "'set' takes one value" };
-    return set_property(game, words[1], words.size() == 3 ? words[2] : std::string_view {}, caption);
-}
-
-Action read_dump(Line const&, Form1&)
-{
-    return [](Stage& stage) { stage.print(game_state_json(stage.project())); };
+    return set_property(words[1], words.size() == 3 ? words[2] : std::string_view {}, caption);
 }
 
 // ---- The table -----------------------------------------------------------------
@@ -277,46 +200,108 @@ struct CommandKind {
     // How many values follow the name; none for a command that counts its
     // own.
     std::optional<std::size_t> values;
-    Action (*read)(Line const&, Form1&);
+    Command (*parse)(Words const&, std::string_view line);
 };
 
 constexpr CommandKind command_kinds[] {
-    { "advance", 1, read_advance },
-    { "jump", 1, read_jump },
-    { "mousemove", 4, read_mousemove },
-    { "keydown", 2, read_keydown },
-    { "resize", 2, read_resize },
-    { "window", std::nullopt, read_window },
-    { "click", 1, read_click },
-    { "close", 1, read_close },
-    { "tick", 1, read_tick },
-    { "set", std::nullopt, read_set },
-    { "dump", 0, read_dump },
+    { "advance", 1,
+        [](Words const& words, std::string_view) -> Command { return Advance { parse_milliseconds(words[1]) }; } },
+    { "jump", 1,
+        [](Words const& words, std::string_view) -> Command { return Jump { parse_milliseconds(words[1]) }; } },
+    { "mousemove", 4, parse_mousemove },
+    { "keydown", 2, parse_keydown },
+    { "resize", 2, parse_resize },
+    { "window", std::nullopt, parse_window },
+    { "click", 1, parse_click },
+    { "close", 1, parse_close },
+    { "tick", 1, parse_tick },
+    { "set", std::nullopt, parse_set },
+    { "dump", 0, [](Words const&, std::string_view) -> Command { return Dump {}; } },
 };
 
-void expect_values(std::string_view name, std::vector<std::string_view> const& words, std::size_t values)
+void expect_values(std::string_view name, Words const& words, std::size_t values)
 {
     if (words.size() != values + 1)
         throw ScriptError { "'" + std::string(name) + "' takes " + std::to_string(values) + " value"
             + (values == 1 ? "" : "s") };
 }
 
+// ---- Writing -------------------------------------------------------------------
+
+std::string value_text(std::variant<float, rt::Integer, rt::Long, std::string> const& value)
+{
+    if (auto const* twips = std::get_if<float>(&value))
+        return decimal_text(*twips);
+    if (auto const* flag = std::get_if<rt::Integer>(&value))
+        return std::to_string(*flag);
+    if (auto const* interval = std::get_if<rt::Long>(&value))
+        return std::to_string(*interval);
+    return std::get<std::string>(value);
 }
 
-std::optional<Command> Command::read(std::string_view text, Form1& game)
+std::string window_line(WindowChange const& change)
 {
-    Line const line { without_carriage_return(text), words_of(text) };
-    if (line.words.empty() || line.words[0].front() == '#')
+    switch (change.to) {
+    case WindowChange::To::Minimized:
+        return "window Form1 minimize";
+    case WindowChange::To::Normal:
+        return "window Form1 restore";
+    case WindowChange::To::Maximized:
+        break;
+    }
+    if (!change.work_area)
+        return "window Form1 maximize";
+    return "window Form1 maximize " + decimal_text(change.work_area->width) + " "
+        + decimal_text(change.work_area->height);
+}
+
+struct LineWriter {
+    std::string operator()(Advance const& advance) const { return "advance " + std::to_string(advance.span); }
+    std::string operator()(Jump const& jump) const { return "jump " + std::to_string(jump.span); }
+    std::string operator()(MouseMove const& move) const
+    {
+        return "mousemove " + std::to_string(move.button) + " " + std::to_string(move.shift) + " "
+            + decimal_text(move.x) + " " + decimal_text(move.y);
+    }
+    std::string operator()(KeyDown const& key) const
+    {
+        return "keydown " + std::to_string(key.key_code) + " " + std::to_string(key.shift);
+    }
+    std::string operator()(Resize const& resize) const
+    {
+        return "resize " + decimal_text(resize.width) + " " + decimal_text(resize.height);
+    }
+    std::string operator()(WindowChange const& change) const { return window_line(change); }
+    std::string operator()(Click const& click) const { return "click " + click.control; }
+    std::string operator()(Close const& close) const { return "close " + close.window; }
+    std::string operator()(Tick const& tick) const { return "tick " + tick.timer; }
+    std::string operator()(Set const& set) const
+    {
+        return "set " + set.object + "." + set.property + " " + value_text(set.value);
+    }
+    std::string operator()(Dump const&) const { return "dump"; }
+};
+}
+
+std::optional<Command> parse(std::string_view line)
+{
+    auto const text = without_carriage_return(line);
+    auto const words = words_of(text);
+    if (words.empty() || words[0].front() == '#')
         return std::nullopt;
-    auto const name = line.words[0];
+    auto const name = words[0];
     for (auto const& kind : command_kinds) {
         if (kind.name != name)
             continue;
         if (kind.values)
-            expect_values(name, line.words, *kind.values);
-        return Command(kind.read(line, game));
+            expect_values(name, words, *kind.values);
+        return kind.parse(words, text);
     }
-    throw ScriptError { "unknown command '" + std::string(name) + "'" };
+    throw ScriptError { "unknown command " + quoted(name) };
 }
 
+std::string format(Command const& command)
+{
+    return std::visit(LineWriter {}, command);
+}
 }

@@ -136,6 +136,23 @@ bool is_plain_decimal(std::string_view text)
         && std::all_of(fraction.begin(), fraction.end(), is_digit);
 }
 
+// An exponent's text: an optional sign, then digits. Any beyond
+// max_exponent puts a number's every digit far out of the float range, so
+// it is held there (a line of a script is never that long).
+constexpr int max_exponent = 1'000'000'000;
+
+std::optional<int> exponent_of(std::string_view text)
+{
+    bool const negative = !text.empty() && text.front() == '-';
+    auto const digits = text.substr(!text.empty() && (text.front() == '-' || text.front() == '+') ? 1 : 0);
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), is_digit))
+        return std::nullopt;
+    std::int64_t exponent = 0;
+    for (auto const digit : digits)
+        exponent = std::min<std::int64_t>(exponent * 10 + (digit - '0'), max_exponent);
+    return static_cast<int>(negative ? -exponent : exponent);
+}
+
 Significand significand_of(std::string_view text)
 {
     auto const point = std::min(text.find('.'), text.size());
@@ -228,15 +245,30 @@ std::optional<float> exact_quotient(std::uint64_t digits, int exponent)
 
 }
 
-std::optional<float> single_from_decimal(std::string_view text)
+std::optional<float> single_from_decimal(std::string_view text, std::chars_format format)
 {
     bool const negative = !text.empty() && text.front() == '-';
-    auto const body = text.substr(negative ? 1 : 0);
+    auto body = text.substr(negative ? 1 : 0);
+    int power = 0;
+    if (format != std::chars_format::fixed) {
+        auto const mark = body.find_first_of("eE");
+        if (mark == std::string_view::npos && format == std::chars_format::scientific)
+            return std::nullopt;
+        if (mark != std::string_view::npos) {
+            auto const exponent = exponent_of(body.substr(mark + 1));
+            if (!exponent)
+                return std::nullopt;
+            power = *exponent;
+            body = body.substr(0, mark);
+        }
+    }
     if (!is_plain_decimal(body))
         return std::nullopt;
-    auto const significand = significand_of(body);
+    auto significand = significand_of(body);
     if (significand.count == 0)
         return negative ? -0.0F : 0.0F;
+    significand.first_place += power;
+    significand.last_place += power;
     if (significand.first_place > largest_place || significand.first_place < smallest_place)
         return std::nullopt;
     auto const magnitude = significand.count <= fast_digits && std::abs(significand.last_place) <= fast_places
@@ -245,19 +277,6 @@ std::optional<float> single_from_decimal(std::string_view text)
     if (!magnitude)
         return std::nullopt;
     return negative ? -*magnitude : *magnitude;
-}
-
-std::optional<float> read_single(std::string_view text)
-{
-#if defined(__cpp_lib_to_chars)
-    float value = 0;
-    auto const [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-#else
-    return single_from_decimal(text);
-#endif
 }
 
 }

@@ -1,50 +1,44 @@
 #include "Recorder.h"
 
+#include "Command.h"
 #include "GameState.h"
-#include "JsonWriter.h"
 #include "Project1.h"
+#include "RecordingFormat.h"
 #include "RecordingSink.h"
 
-#include <string_view>
+#include <optional>
 
 namespace session {
 
 namespace {
 
-std::string integer_text(rt::Integer value)
-{
-    return std::to_string(value);
-}
-
-// The script line that gives the game this event; none for what only the
+// The command that gives the game this event; none for what only the
 // game-over window hears (a move or a key there reaches no handler).
-std::string command_for(rt::InputEvent const& event)
+std::optional<Command> command_for(rt::InputEvent const& event)
 {
     using Kind = rt::InputEvent::Kind;
     bool const on_game = event.window == "Form1";
+    if (!on_game && event.kind != Kind::Click && event.kind != Kind::Close)
+        return std::nullopt;
     switch (event.kind) {
     case Kind::MouseMove:
-        if (!on_game)
-            return {};
-        return "mousemove " + integer_text(event.button) + " " + integer_text(event.shift) + " " + decimal_text(event.x)
-            + " " + decimal_text(event.y);
+        return MouseMove { event.button, event.shift, event.x, event.y };
     case Kind::KeyDown:
-        return on_game ? "keydown " + integer_text(event.key_code) + " " + integer_text(event.shift) : std::string();
+        return KeyDown { event.key_code, event.shift };
     case Kind::Resize:
-        return on_game ? "resize " + decimal_text(event.width) + " " + decimal_text(event.height) : std::string();
+        return Resize { event.width, event.height };
     case Kind::Minimize:
-        return on_game ? "window Form1 minimize" : std::string();
+        return WindowChange { WindowChange::To::Minimized, std::nullopt };
     case Kind::Maximize:
-        return on_game ? "window Form1 maximize " + decimal_text(event.width) + " " + decimal_text(event.height)
-                       : std::string();
+        return WindowChange { WindowChange::To::Maximized, WindowChange::WorkArea { event.width, event.height } };
     case Kind::Restore:
-        return on_game ? "window Form1 restore" : std::string();
+        return WindowChange { WindowChange::To::Normal, std::nullopt };
     case Kind::Click:
-        return "click " + std::string(event.control);
+        return Click { std::string(event.control) };
     case Kind::Close:
-        return "close " + std::string(event.window);
+        return Close { std::string(event.window) };
     }
-    return {};
+    return std::nullopt;
 }
 
 bool may_end_the_program(rt::InputEvent const& event)
@@ -54,14 +48,14 @@ bool may_end_the_program(rt::InputEvent const& event)
 
 }
 
-Recorder::Recorder(Project1& project, RecordingSink& sink, std::string const& header,
+Recorder::Recorder(Project1& project, RecordingSink& sink, std::string const& about,
     std::function<void(std::string const&)> on_write_failure)
     : m_project(project)
     , m_sink(sink)
     , m_on_write_failure(std::move(on_write_failure))
     , m_reached(project.now())
 {
-    write_line("# " + header);
+    write_line(recording_header(about));
     dump_at(m_reached);
     m_project.observe(*this);
 }
@@ -70,6 +64,24 @@ Recorder::Recorder(Project1& project, RecordingSink& sink, std::string const& he
 Recorder::~Recorder()
 {
     m_project.stop_observing(*this);
+    if (!m_pending.empty())
+        push();
+}
+
+// The program first catches up with its clock, as it does before any input:
+// every tick due by now is delivered at its own time, so the state dumped is
+// the one a replay reaches at this millisecond, and the game is where it
+// would have been at its next wake-up.
+void Recorder::dump_now()
+{
+    if (m_project.running())
+        m_project.wake();
+    // A tick it delivered may have ended the program, which wrote its end.
+    if (m_project.running()) {
+        dump_moments_before(m_project.now());
+        if (m_last_dump != m_project.now() || m_input_at_reached)
+            dump_at(m_project.now());
+    }
     if (!m_pending.empty())
         push();
 }
@@ -85,7 +97,7 @@ void Recorder::input_entering(rt::InputEvent const& event, rt::Milliseconds at)
 {
     dump_moments_before(at);
     auto const command = command_for(event);
-    if (command.empty())
+    if (!command)
         return;
     // A replay stops reading at the program's end, so the state at the end
     // is written before the event that may end it.
@@ -93,7 +105,7 @@ void Recorder::input_entering(rt::InputEvent const& event, rt::Milliseconds at)
         dump_at(at);
     else
         advance_to(at);
-    write_line(command);
+    write_line(format(*command));
     m_input_at_reached = true;
 }
 
@@ -106,7 +118,7 @@ void Recorder::jumped(rt::Milliseconds from, rt::Milliseconds to)
     if (m_next_dump < to)
         dump_at(from);
     advance_to(from);
-    write_line("jump " + std::to_string(to - from));
+    write_line(format(Jump { to - from }));
     m_reached = to;
     m_input_at_reached = false;
     while (m_next_dump < to)
@@ -131,7 +143,7 @@ void Recorder::dump_moments_before(rt::Milliseconds time)
 void Recorder::advance_to(rt::Milliseconds time)
 {
     if (time > m_reached) {
-        write_line("advance " + std::to_string(time - m_reached));
+        write_line(format(Advance { time - m_reached }));
         m_input_at_reached = false;
     }
     m_reached = time;
@@ -142,37 +154,16 @@ void Recorder::advance_to(rt::Milliseconds time)
 // overdue, as the real clock did before the moment of the dump had passed.
 void Recorder::dump_at(rt::Milliseconds time)
 {
-    write_dump(time);
-    push();
-}
-
-void Recorder::write_dump(rt::Milliseconds time)
-{
     if (time == m_reached && m_input_at_reached)
-        write_line("advance 0");
+        write_line(format(Advance { 0 }));
     advance_to(time);
     m_input_at_reached = false;
-    write_line("dump");
+    write_line(format(Dump {}));
     write_line("#= " + game_state_json(m_project, time));
+    m_last_dump = time;
     while (m_next_dump <= time)
         m_next_dump += dump_interval;
-}
-
-std::string Recorder::ending_now()
-{
-    if (m_failed || !m_project.running())
-        return {};
-    auto const reached = m_reached;
-    auto const input_at_reached = m_input_at_reached;
-    auto const next_dump = m_next_dump;
-    auto const pending = m_pending.size();
-    write_dump(m_project.now());
-    auto ending = m_pending;
-    m_reached = reached;
-    m_input_at_reached = input_at_reached;
-    m_next_dump = next_dump;
-    m_pending.resize(pending);
-    return ending;
+    push();
 }
 
 void Recorder::write_line(std::string const& line)

@@ -28,10 +28,12 @@ public:
     // How often a recording shows the state, in program milliseconds.
     static constexpr rt::Milliseconds dump_interval = 1000;
 
-    // Starts with `header` as a comment line and the state at the present
-    // moment; call it once the program has started. `on_write_failure` hears
+    // Starts with the recording's first line, which names its format and
+    // then `about` (what made it, such as the program's version and the
+    // screen scale), and the state at the present moment; call it once the
+    // program has started. `on_write_failure` hears
     // once why the sink stopped taking the recording; the game goes on.
-    Recorder(Project1& project, RecordingSink& sink, std::string const& header,
+    Recorder(Project1& project, RecordingSink& sink, std::string const& about,
         std::function<void(std::string const&)> on_write_failure = {});
     ~Recorder();
     Recorder(Recorder const&) = delete;
@@ -42,15 +44,14 @@ public:
     void jumped(rt::Milliseconds from, rt::Milliseconds to) override;
     void program_ended(rt::Program const& program) override;
 
+    // Ends what the sink holds with the state at this very moment, after
+    // the last input, and hands everything recorded so far to the sink: what
+    // a front end calls before it saves or gives up the recording. The
+    // recording goes on after it, still a script that replays.
+    void dump_now();
+
     // Whether everything recorded so far has reached the sink.
     bool writing() const { return !m_failed; }
-
-    // What ends the recording as it stands, for a player who saves it now:
-    // the lines after the last piece, then a dump of the state at the
-    // game's present millisecond. The recording goes on as if nobody had
-    // asked. Nothing once the program has ended (its end line is written)
-    // or the sink has failed (the recording lacks what came after).
-    std::string ending_now();
 
 private:
     // The game has reached `time`: every dump moment before it shows the
@@ -58,7 +59,6 @@ private:
     void dump_moments_before(rt::Milliseconds time);
     void advance_to(rt::Milliseconds time);
     void dump_at(rt::Milliseconds time);
-    void write_dump(rt::Milliseconds time);
     void write_line(std::string const& line);
     void push();
 
@@ -70,6 +70,8 @@ private:
     // Whether an input was written since the script's time last moved.
     bool m_input_at_reached = false;
     rt::Milliseconds m_next_dump = 0;
+    // The moment of the last dump written.
+    rt::Milliseconds m_last_dump = -1;
     std::string m_pending;
     bool m_failed = false;
 };

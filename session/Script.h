@@ -2,11 +2,9 @@
 
 #include "Command.h"
 
+#include <iosfwd>
 #include <string>
-#include <string_view>
 #include <vector>
-
-class Form1;
 
 namespace session {
 
@@ -15,16 +13,12 @@ struct ScriptLineError {
     int line = 0;
     std::string reason;
 
-    // As the headless driver reports it.
+    // As the headless driver reports it; the one place this text is made.
     std::string message() const { return "script error, line " + std::to_string(line) + ": " + reason; }
 };
 
-// Reads a whole script for the game window `game`, every line, before any of
-// it runs; throws ScriptLineError at the first bad one.
-std::vector<Command> read_script(std::string_view text, Form1& game);
-
-// The same for a game of its own, with no display: whether a script reads,
-// known before a front end opens anything.
-void check_script(std::string_view text);
-
+// Reads a whole script or recording, every line checked as a file from
+// someone else is (RecordingReader), before any of it runs: the commands a
+// replay plays. Throws ScriptLineError at the first bad line.
+std::vector<Command> read_script(std::istream& in);
 }

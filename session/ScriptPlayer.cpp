@@ -1,5 +1,6 @@
 #include "ScriptPlayer.h"
 
+#include "Apply.h"
 #include "HoldableClock.h"
 #include "Project1.h"
 
@@ -28,7 +29,7 @@ void ScriptPlayer::play()
 {
     while (m_waiting == Waiting::Nothing && m_next < m_script.size() && m_project.running()) {
         auto const& command = m_script[m_next++];
-        m_project.script_input([&] { command.run(*this); });
+        m_project.script_input([&] { session::apply(command, *this); });
     }
     if (m_waiting == Waiting::Nothing)
         hand_over();

@@ -1,6 +1,9 @@
 #include "RecordingCheck.h"
 
-#include "JsonValue.h"
+#include "DumpComparison.h"
+#include "PrintableText.h"
+#include "RecordingReader.h"
+#include "Script.h"
 #include "Simulator.h"
 
 #include <deque>
@@ -10,7 +13,7 @@
 
 namespace {
 
-constexpr std::string_view recorded_prefix = "#=";
+using session::StateJson;
 
 struct Printed {
     int line = 0;
@@ -28,16 +31,19 @@ public:
 
     int run(std::istream& recording)
     {
-        std::string line;
-        for (int number = 1; std::getline(recording, line); ++number) {
-            auto const status
-                = std::string_view(line).starts_with(recorded_prefix) ? compare(number, line) : execute(number, line);
-            if (status)
-                return *status;
+        session::RecordingReader reader(recording);
+        try {
+            while (auto line = reader.next()) {
+                if (auto const status = take(*line))
+                    return *status;
+            }
+        } catch (session::ScriptLineError const& error) {
+            m_errors << error.message() << '\n';
+            return 2;
         }
         if (!m_printed.empty()) {
             auto const& extra = m_printed.front();
-            return differ(extra.line, "the replay printed " + extra.text + ", the recording has nothing more");
+            return differ(extra.line, "the replay printed " + shown(extra.text) + ", the recording has nothing more");
         }
         m_out << m_name << ": all " << m_matched << " recorded lines match, up to program time "
               << m_simulator.project().now() << " ms\n";
@@ -45,17 +51,21 @@ public:
     }
 
 private:
-    std::optional<int> execute(int number, std::string const& line)
+    std::optional<int> take(session::RecordingReader::Line const& line)
+    {
+        if (auto const* command = std::get_if<session::Command>(&line.content))
+            return execute(line.number, *command);
+        if (auto const* state = std::get_if<StateJson>(&line.content))
+            return compare(line.number, *state);
+        return std::nullopt;
+    }
+
+    std::optional<int> execute(int number, session::Command const& command)
     {
         if (!m_simulator.project().running())
             return std::nullopt;
         std::ostringstream printed;
-        try {
-            m_simulator.execute(line, printed);
-        } catch (Simulator::ScriptError const& error) {
-            m_errors << "script error, line " << number << ": " << error.reason << '\n';
-            return 2;
-        }
+        m_simulator.execute(command, printed);
         std::istringstream lines(printed.str());
         for (std::string text; std::getline(lines, text);)
             m_printed.push_back({ number, text });
@@ -64,22 +74,20 @@ private:
         return std::nullopt;
     }
 
-    std::optional<int> compare(int number, std::string const& line)
+    std::optional<int> compare(int number, StateJson const& recorded)
     {
-        auto const recorded_text = std::string_view(line).substr(recorded_prefix.size());
-        auto const recorded = JsonValue::parse(recorded_text);
-        if (!recorded) {
-            m_errors << "script error, line " << number << ": '#=' is not followed by one line of JSON\n";
-            return 2;
-        }
         if (m_printed.empty())
-            return differ(number, "the recording has " + to_text(*recorded) + ", the replay printed nothing");
+            return differ(
+                number, "the recording has " + shown(session::state_text(recorded)) + ", the replay printed nothing");
         auto const printed = std::move(m_printed.front());
         m_printed.pop_front();
-        auto const replayed = JsonValue::parse(printed.text);
-        if (!replayed)
-            return differ(number, "the replay printed " + printed.text + ", which is not JSON");
-        if (auto const difference = first_difference(*recorded, *replayed)) {
+        StateJson replayed;
+        try {
+            replayed = session::read_state_json(printed.text);
+        } catch (session::ScriptError const&) {
+            return differ(number, "the replay printed " + shown(printed.text) + ", which is not JSON");
+        }
+        if (auto const difference = first_difference(recorded, replayed)) {
             auto const field = difference->field.empty() ? std::string("the line") : difference->field;
             return differ(number,
                 field + " is " + difference->expected + " in the recording, " + difference->actual + " in the replay");
@@ -87,6 +95,8 @@ private:
         ++m_matched;
         return std::nullopt;
     }
+
+    static std::string shown(std::string const& text) { return session::printable_text(text, 160); }
 
     int differ(int number, std::string const& what)
     {

@@ -1,6 +1,9 @@
 #include "Simulator.h"
 
+#include "Apply.h"
 #include "GameState.h"
+#include "LineReader.h"
+#include "Script.h"
 
 #include <istream>
 #include <ostream>
@@ -13,15 +16,22 @@ Simulator::Simulator()
 
 int Simulator::run(std::istream& script, std::ostream& out, std::ostream& errors)
 {
-    std::string line;
-    for (int number = 1; m_project->running() && std::getline(script, line); ++number) {
-        try {
-            execute(line, out);
-        } catch (ScriptError const& error) {
-            out.flush();
-            errors << "script error, line " << number << ": " << error.reason << '\n';
-            return 2;
+    session::LineReader lines(script);
+    try {
+        while (m_project->running()) {
+            auto const line = lines.next();
+            if (!line)
+                break;
+            try {
+                execute(*line, out);
+            } catch (ScriptError const& error) {
+                throw session::ScriptLineError { lines.number(), error.reason };
+            }
         }
+    } catch (session::ScriptLineError const& error) {
+        out.flush();
+        errors << error.message() << '\n';
+        return 2;
     }
     if (m_project->running())
         return 0;
@@ -31,11 +41,14 @@ int Simulator::run(std::istream& script, std::ostream& out, std::ostream& errors
 
 void Simulator::execute(std::string_view line, std::ostream& out)
 {
-    auto const command = session::Command::read(line, m_project->form1());
-    if (!command)
-        return;
+    if (auto const command = session::parse(line))
+        execute(*command, out);
+}
+
+void Simulator::execute(session::Command const& command, std::ostream& out)
+{
     m_out = &out;
-    command->run(*this);
+    session::apply(command, *this);
     m_out = nullptr;
 }
 

@@ -25,6 +25,8 @@ public:
 
     // Runs one line; a bad line throws ScriptError and changes nothing.
     void execute(std::string_view line, std::ostream& out);
+    // Runs one command read already.
+    void execute(session::Command const& command, std::ostream& out);
 
     // One line of JSON with the whole state the game keeps.
     std::string dump();

@@ -1,6 +1,8 @@
+#include "ReadableFile.h"
 #include "RecordingCheck.h"
 #include "Simulator.h"
 
+#include <cerrno>
 #include <fstream>
 #include <iostream>
 #include <string_view>
@@ -18,9 +20,10 @@ int run_script()
 
 int verify(char const* path)
 {
+    errno = 0;
     std::ifstream recording(path, std::ios::binary);
-    if (!recording) {
-        std::cerr << "alienball-sim: cannot read the recording " << path << '\n';
+    if (auto const why = session::why_unreadable(path, recording)) {
+        std::cerr << "alienball-sim: cannot read the recording " << path << ": " << *why << ".\n";
         return 2;
     }
     return check_recording(recording, path, std::cout, std::cerr);

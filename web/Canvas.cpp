@@ -12,10 +12,12 @@ int rgb_of(rt::Color color)
 // clang-format off
 // Everything is drawn in device pixels under one identity transform (set at
 // the start of a frame); changing the transform for each shape costs more
-// than all the drawing of a frame.
+// than all the drawing of a frame. The page says how many device pixels a
+// CSS pixel of the design takes: the screen's ratio, times the scale that
+// fits the window on a small screen.
 EM_JS(double, js_begin_frame, (char const* id, double width, double height), {
     const canvas = document.getElementById(UTF8ToString(id));
-    const ratio = window.devicePixelRatio || 1;
+    const ratio = Module.page.drawing_ratio();
     const device_width = Math.round(width * ratio);
     const device_height = Math.round(height * ratio);
     if (canvas.width !== device_width || canvas.height !== device_height) {
@@ -78,12 +80,13 @@ EM_JS(void, js_draw_text, (double x, double y, double w, double h, char const* t
     context.restore();
 });
 
-EM_JS(void, js_describe, (char const* text), {
+EM_JS(void, js_describe, (char const* text, char const* reading), {
     const canvas = Module.painting.canvas;
     const description = UTF8ToString(text);
     if (canvas.getAttribute("aria-label") !== description) {
         canvas.setAttribute("role", "img");
         canvas.setAttribute("aria-label", description);
+        Module.page.window_text(canvas.id, UTF8ToString(reading));
     }
 });
 
@@ -136,9 +139,9 @@ void Canvas::draw_picture(PagePictures::Image const& image, Rect const& box) con
     js_draw_picture(image.jpeg, image.side, box.left, box.top, box.width, box.height);
 }
 
-void Canvas::describe(std::string const& text) const
+void Canvas::describe(std::string const& text, std::string const& reading) const
 {
-    js_describe(text.c_str());
+    js_describe(text.c_str(), reading.c_str());
 }
 
 // The design's face is not in browsers; Liberation Sans has its metrics.

@@ -40,8 +40,9 @@ public:
     // corner of `box` rounded to a device pixel and cut at its other edges.
     void draw_picture(PagePictures::Image const& image, Rect const& box) const;
 
-    // What the canvas shows, in words, for screen readers.
-    void describe(std::string const& text) const;
+    // What the canvas shows, in words: `text` in design order as its label,
+    // `reading` in the order a player reads the window, as the page's text.
+    void describe(std::string const& text, std::string const& reading) const;
 
     // The CSS font families and size that stand for a font of the design.
     static std::string css_families(std::string const& face);

@@ -10,6 +10,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -137,19 +138,37 @@ void CanvasView::paint()
     for (auto const* control : m_window.controls())
         if (control->kind() == rt::ControlKind::PictureBox)
             paint_picture_box(static_cast<rt::PictureBox const&>(*control));
-    m_canvas.describe(description());
+    m_canvas.describe(joined(labels_in_design_order()), joined(labels_in_reading_order()));
 }
 
-// The window's texts in design order, which is how its counters read.
-std::string CanvasView::description() const
+std::vector<rt::Label const*> CanvasView::labels_in_design_order() const
+{
+    std::vector<rt::Label const*> labels;
+    for (auto const* control : m_window.controls())
+        if (control->kind() == rt::ControlKind::Label)
+            labels.push_back(static_cast<rt::Label const*>(control));
+    return labels;
+}
+
+// Row by row from the top, each row from the left: "GAME OVER", then each
+// counter after its name, as a player reads the window.
+std::vector<rt::Label const*> CanvasView::labels_in_reading_order() const
+{
+    auto labels = labels_in_design_order();
+    std::stable_sort(labels.begin(), labels.end(), [](rt::Label const* first, rt::Label const* second) {
+        return std::pair(first->bounds().top, first->bounds().left)
+            < std::pair(second->bounds().top, second->bounds().left);
+    });
+    return labels;
+}
+
+std::string CanvasView::joined(std::vector<rt::Label const*> const& labels)
 {
     std::string text;
-    for (auto const* control : m_window.controls()) {
-        if (control->kind() != rt::ControlKind::Label)
-            continue;
+    for (auto const* label : labels) {
         if (!text.empty())
             text += ' ';
-        text += static_cast<rt::Label const&>(*control).Caption.value();
+        text += label->Caption.value();
     }
     return text;
 }

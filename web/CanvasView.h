@@ -4,6 +4,7 @@
 #include "WindowSystem.h"
 
 #include <string>
+#include <vector>
 
 namespace rt {
 class Label;
@@ -40,7 +41,11 @@ public:
 private:
     void add_button(rt::Control const& control);
     void paint();
-    std::string description() const;
+    // The window's texts: in design order, which is how its counters read
+    // as one label, and in the order a player reads them.
+    std::vector<rt::Label const*> labels_in_design_order() const;
+    std::vector<rt::Label const*> labels_in_reading_order() const;
+    static std::string joined(std::vector<rt::Label const*> const& labels);
     void paint_label(rt::Label const& label) const;
     void paint_shape(rt::Shape const& shape) const;
     void paint_picture_box(rt::PictureBox const& box) const;

@@ -1,7 +1,6 @@
 #include "WebGame.h"
 
 #include "PagePictures.h"
-#include "Script.h"
 
 #include <emscripten.h>
 
@@ -21,11 +20,11 @@ WebGame::WebGame()
     start();
 }
 
-WebGame::WebGame(std::string_view script)
+WebGame::WebGame(std::vector<session::Command> script)
     : m_project(m_window_system, m_clock)
 {
     PagePictures::check_decoded(m_project.alien_picture());
-    m_replay.emplace(m_project, m_clock, session::read_script(script, m_project.form1()), [](int) {});
+    m_replay.emplace(m_project, m_clock, std::move(script), [](int) {});
     m_replay->prepare();
     start();
     m_replay->start();

@@ -8,8 +8,7 @@
 #include "ScriptPlayer.h"
 
 #include <optional>
-#include <string>
-#include <string_view>
+#include <vector>
 
 // One game in the page: the program on the browser's clock, its windows as
 // canvases, and the session being recorded, handed to the page piece by
@@ -19,9 +18,8 @@ public:
     // Creates Form1 and shows it; the page has decoded the pictures already.
     // Throws PictureError when the browser could not decode them.
     WebGame();
-    // The same, replaying `script` before the player takes over; throws
-    // session::ScriptLineError at a line that does not read.
-    explicit WebGame(std::string_view script);
+    // The same, replaying `script` before the player takes over.
+    explicit WebGame(std::vector<session::Command> script);
 
     // One animation frame: the ticks due by now, the replay's next lines,
     // then a repaint of whatever changed. Returns whether anything was
@@ -32,9 +30,13 @@ public:
 
     Project1& project() { return m_project; }
     bool replaying() const { return m_replay && m_replay->playing(); }
-    // What ends the recording as the player saves it now (see
-    // session::Recorder::ending_now).
-    std::string recording_ending() { return m_recorder ? m_recorder->ending_now() : std::string(); }
+    // Hands the page the recording up to this moment, its state now
+    // included (see session::Recorder::dump_now).
+    void dump_recording_now()
+    {
+        if (m_recorder)
+            m_recorder->dump_now();
+    }
 
 private:
     void start();

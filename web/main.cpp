@@ -5,14 +5,16 @@
 #include "CommandButton.h"
 #include "PictureError.h"
 #include "Script.h"
+#include "TextStreamBuffer.h"
 #include "WebGame.h"
 #include "Window.h"
 
 #include <emscripten.h>
 
 #include <cstring>
-#include <exception>
-#include <string_view>
+#include <istream>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -55,26 +57,29 @@ EMSCRIPTEN_KEEPALIVE bool game_frame(WebGame* game)
     return game->frame();
 }
 
-// Why a recording cannot be replayed, or null when it can; the page frees
-// it. Read on a game of its own, so the one being played goes on.
-EMSCRIPTEN_KEEPALIVE char* recording_problem(char const* text, std::size_t size)
+// Reads a whole recording, every line checked, before anything of it runs:
+// the game being played goes on whatever the file holds. Returns why it
+// cannot be replayed (the page frees the text), or null and the commands in
+// `*script`, which game_replay_create() takes.
+EMSCRIPTEN_KEEPALIVE char* recording_read(char* text, std::size_t size, std::vector<session::Command>** script)
 {
+    TextStreamBuffer buffer(text, size);
+    std::istream in(&buffer);
     try {
-        session::check_script(std::string_view(text, size));
+        *script = new std::vector<session::Command>(session::read_script(in));
         return nullptr;
     } catch (session::ScriptLineError const& error) {
         return strdup(error.message().c_str());
-    } catch (std::exception const& error) {
-        return strdup(error.what());
     }
 }
 
-// A new game that replays a recording that recording_problem() passed, or
-// null when it cannot start; the page has been told why.
-EMSCRIPTEN_KEEPALIVE WebGame* game_replay_create(char const* text, std::size_t size)
+// A new game that replays a script recording_read() gave, or null when it
+// cannot start; the page has been told why.
+EMSCRIPTEN_KEEPALIVE WebGame* game_replay_create(std::vector<session::Command>* script)
 {
+    std::unique_ptr<std::vector<session::Command>> const owned(script);
     try {
-        return new WebGame(std::string_view(text, size));
+        return new WebGame(std::move(*owned));
     } catch (PictureError const& error) {
         js_start_failed(error.what());
         return nullptr;
@@ -91,10 +96,11 @@ EMSCRIPTEN_KEEPALIVE void game_repaint(WebGame* game)
     game->repaint();
 }
 
-// What ends the recording as it stands now; the page frees it.
-EMSCRIPTEN_KEEPALIVE char* game_recording_ending(WebGame* game)
+// Hands the page the whole recording up to this moment, ending with the
+// state now: what the page saves.
+EMSCRIPTEN_KEEPALIVE void game_recording_dump_now(WebGame* game)
 {
-    return strdup(game->recording_ending().c_str());
+    game->dump_recording_now();
 }
 
 EMSCRIPTEN_KEEPALIVE void window_mouse_move(rt::Window* window, int button, int shift, float x, float y)

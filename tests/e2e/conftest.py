@@ -86,9 +86,7 @@ class GameStarter:
         self.games = []
 
     def __call__(self, *args, env=None):
-        # Away from where the game window opens, so that no move reaches it
-        # unasked.
-        self.desktop.pointer_to(0, 0)
+        self.desktop.park_pointer()
         folder = self.folder / f"game{len(self.games)}"
         folder.mkdir()
         game = GameProcess(self.program, [str(arg) for arg in args], {**self.x_session.env, **(env or {})},

@@ -89,6 +89,10 @@ class Desktop:
     def activate(self, window):
         self.run("xdotool", "windowactivate", window, check=False)
 
+    def make_room(self, window):
+        """Nothing: the window manager places a new window with room for
+        the pointer around it."""
+
     def close(self, window):
         """The close control of the window's frame."""
         self.run("wmctrl", "-i", "-c", window)
@@ -116,6 +120,11 @@ class Desktop:
 
     def pointer_to(self, x, y):
         self.run("xdotool", "mousemove", "--", str(x), str(y))
+
+    def park_pointer(self):
+        """Away from where a new window opens, so that no move reaches it
+        unasked."""
+        self.pointer_to(0, 0)
 
     def pointer_to_client(self, client, x, y):
         self.pointer_to(client.x + x, client.y + y)

@@ -52,6 +52,12 @@ class GameWindow:
     def pointer_to(self, x, y):
         self.desktop.pointer_to_client(self.client, x, y)
 
+    def make_room_on_the_left(self):
+        """Room for the pointer left of the window, if the window manager
+        placed it too close to the screen's edge."""
+        self.desktop.make_room(self.form1)
+        self.refresh_client()
+
     def lose_every_life(self, timeout=30):
         """With the left button held the pointer leaves the window to the
         left; the window keeps the pointer while the button is down, so the
@@ -59,6 +65,7 @@ class GameWindow:
         it. Each move there takes 5 ms off the ball's step, down to 1 ms,
         and runs the game-over test. Returns the game-over window's id (also
         kept as form2), or None."""
+        self.make_room_on_the_left()
         self.pointer_to(330, 300)
         self.desktop.button_down(1)
         try:

@@ -5,6 +5,7 @@ from xsession import wait_until
 
 
 def test_the_paddle_follows_the_held_pointer_out_of_the_window(game, desktop):
+    game.make_room_on_the_left()
     game.pointer_to(330, 300)
     desktop.button_down(1)
     try:

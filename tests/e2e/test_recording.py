@@ -5,6 +5,7 @@ for tick. And --replay of a recording must end where the recording ends."""
 import random
 import subprocess
 import time
+from pathlib import Path
 
 import pytest
 
@@ -207,3 +208,21 @@ def test_a_full_disk_is_told_once_and_the_game_goes_on(start_game, desktop, desi
     told = game.process.stderr.splitlines()
     assert told == ["alienball: the recording in /dev/full stopped here (No space left on device); "
                     "what it holds so far replays, and the game goes on."], told
+
+
+# Recordings made elsewhere and sent in, as a bug report brings them: by the
+# desktop game and by the page (page-game-over.txt, saved from the page in
+# the browser test's session).
+SENT_RECORDINGS = sorted((Path(__file__).parents[1] / "fuzz" / "recordings").glob("*.txt"))
+
+
+@pytest.mark.parametrize("recording", SENT_RECORDINGS, ids=lambda path: path.stem)
+def test_a_sent_recording_replayed_in_the_window_records_the_same_states(recording, start_game, build_dir,
+                                                                         tmp_path):
+    replay_recording = tmp_path / "replay.txt"
+    replay = start_game("--replay", recording, "--record", replay_recording)
+    status = replay.wait_exit(60)
+    assert status == 0, replay.stderr
+    assert recorded_states(replay_recording) == recorded_states(recording)
+    status, told = verify(build_dir, replay_recording)
+    assert status == 0, told

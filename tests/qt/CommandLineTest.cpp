@@ -1,5 +1,5 @@
-#include <QProcess>
-#include <QProcessEnvironment>
+#include "ProgramRun.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -10,32 +10,9 @@
 
 namespace {
 
-struct Run {
-    int status = -1;
-    bool ended = false;
-    std::string out;
-    std::string errors;
-};
-
-// The game itself, on the offscreen platform. One that opened its window
-// would play on until stopped; the time limit is only a guard.
-Run run_game(QStringList const& arguments)
+ProgramRun run_game(QStringList const& arguments)
 {
-    QProcess game;
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    game.setProcessEnvironment(environment);
-    game.start(ALIENBALL_GAME, arguments);
-    Run run;
-    run.ended = game.waitForFinished(10000);
-    if (!run.ended) {
-        game.kill();
-        game.waitForFinished();
-    }
-    run.status = game.exitCode();
-    run.out = game.readAllStandardOutput().toStdString();
-    run.errors = game.readAllStandardError().toStdString();
-    return run;
+    return run_program(ALIENBALL_GAME, arguments);
 }
 
 std::string const usage_start = "\n\nUsage: alienball [options]\n";

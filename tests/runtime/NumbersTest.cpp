@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -93,6 +95,34 @@ TEST(NumberToCaption, ACaptionReadsBackAsTheNumberWritten)
 {
     for (double value : { -1.0, 0.0, 5.0, 28.0, 123456789.0, -99999.0 })
         EXPECT_EQ(rt::number(rt::text(value)), value);
+}
+
+// The desktop runs in the player's locale, and many write a decimal comma.
+class UnderACommaLocale : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_previous = std::setlocale(LC_ALL, nullptr);
+        setenv("LOCPATH", ALIENBALL_COMMA_LOCALE_PATH, 1);
+        ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "no comma locale in " ALIENBALL_COMMA_LOCALE_PATH;
+        ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    }
+    void TearDown() override
+    {
+        std::setlocale(LC_ALL, m_previous.c_str());
+        unsetenv("LOCPATH");
+    }
+
+private:
+    std::string m_previous;
+};
+
+TEST_F(UnderACommaLocale, ACaptionIsWrittenWithAPointAndReadsBack)
+{
+    EXPECT_EQ(rt::text(1.5), "1.5");
+    EXPECT_EQ(rt::text(1e20), "1E+20");
+    for (double value : { 1.5, -2.25, 0.1, 1e20 })
+        EXPECT_EQ(rt::number(rt::text(value)), value) << rt::text(value);
 }
 
 TEST(ToLong, NarrowsOnlyWhatFitsIn32Bits)

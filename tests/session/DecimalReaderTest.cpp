@@ -1,5 +1,6 @@
 #include "DecimalReader.h"
 #include "JsonWriter.h"
+#include "SingleText.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,13 @@
 namespace {
 
 // The page reads numbers with single_from_decimal, the desktop and the
-// driver with from_chars (read_single here); a script must read the same
-// whichever reads it, down to the sign of a zero and which texts are
-// refused.
-void expect_same_reading(std::string const& text)
+// driver with from_chars (single_from_text, here); a script or a recording's
+// state must read the same whichever reads it, down to the sign of a zero
+// and which texts are refused.
+void expect_same_reading(std::string const& text, std::chars_format format = std::chars_format::fixed)
 {
-    auto const page = session::single_from_decimal(text);
-    auto const desktop = session::read_single(text);
+    auto const page = session::single_from_decimal(text, format);
+    auto const desktop = session::single_from_text(text, format);
     ASSERT_EQ(page.has_value(), desktop.has_value()) << text;
     if (page) {
         ASSERT_EQ(std::bit_cast<std::uint32_t>(*page), std::bit_cast<std::uint32_t>(*desktop)) << text;
@@ -69,6 +70,23 @@ INSTANTIATE_TEST_SUITE_P(Texts, DecimalReaderCase,
         "16777219", "33554433", "1" + many_zeros.substr(0, 38), "-1" + many_zeros.substr(0, 38)),
     [](testing::TestParamInfo<std::string> const& info) { return "case_" + std::to_string(info.index); });
 
+// A state's numbers (the `#=` lines' JSON) may carry an exponent.
+class ExponentCase : public testing::TestWithParam<std::string> { };
+
+TEST_P(ExponentCase, ReadsAsFromCharsGeneral)
+{
+    expect_same_reading(GetParam(), std::chars_format::general);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ExponentCase,
+    testing::Values("1e5", "1E5", "1e+5", "1e-5", "-2.5e-3", "2.5E+03", ".5e1", "5.e1", "0e999999", "-0e-7", "1e",
+        "1e+", "1e-", "e5", "1e5.5", "1e5e5", "1ee5", "1e 5", "1e+-5", "3007.5", "0.1", "", "-", "inf", "nan",
+        "3.4028235e38", "3.40282357e38", "3.4028236e38", "1e39", "1e38", "1.17549435e-38", "1.4e-45", "7.1e-46",
+        "7e-46", "1e-46", "1e999999", "1e-999999", "1e99999999999999999999", "1e-99999999999999999999",
+        "0." + many_zeros + "1e2001", "1" + many_zeros + "e-2000", "0.00001e45", "16777217e0", "16777219e-0",
+        "33554433e1"),
+    [](testing::TestParamInfo<std::string> const& info) { return "case_" + std::to_string(info.index); });
+
 // Every float whose bits step through the whole range: its own shortest
 // text, every digit of it, the midpoints to its neighbours (ties), and the
 // texts a digit either side of those midpoints.
@@ -86,6 +104,17 @@ TEST(DecimalReaderSweep, ReadsAsFromCharsAcrossTheRange)
             if (HasFatalFailure())
                 return;
         }
+        char scientific[64];
+        std::snprintf(scientific, sizeof scientific, "%.8e", static_cast<double>(value));
+        char scientific_midpoint[64];
+        std::snprintf(scientific_midpoint, sizeof scientific_midpoint, "%.20E",
+            (static_cast<double>(value) + above) / 2);
+        for (auto const& text : { std::string(scientific), std::string(scientific_midpoint), midpoint + "e0",
+                 "-" + midpoint + "E-0" }) {
+            expect_same_reading(text, std::chars_format::general);
+            if (HasFatalFailure())
+                return;
+        }
     }
 }
 
@@ -94,7 +123,7 @@ TEST(DecimalReaderSweep, ReadsTheWritersTextBack)
 {
     for (std::uint64_t bits = 0; bits < 0x7f800000; bits += 0x4001) {
         auto const value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
-        auto const read = session::single_from_decimal(session::decimal_text(value));
+        auto const read = session::single_from_decimal(session::decimal_text(value), std::chars_format::fixed);
         ASSERT_TRUE(read.has_value()) << bits;
         ASSERT_EQ(std::bit_cast<std::uint32_t>(*read), bits);
     }

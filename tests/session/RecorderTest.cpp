@@ -65,7 +65,7 @@ TEST(Recorder, ADriverSessionRecordsAScriptThatReplaysIt)
     EXPECT_EQ(checked.status, 0) << checked.errors << recording;
     EXPECT_EQ(checked.errors, "");
     auto const lines = lines_of(recording);
-    EXPECT_EQ(lines.front(), "# alienball test, screen scale 1");
+    EXPECT_EQ(lines.front(), "# alienball recording format 1, alienball test, screen scale 1");
     EXPECT_EQ(count_of(lines, "keydown 102 1"), 1);
     EXPECT_EQ(count_of(lines, "mousemove 1 0 3100.5 5000"), 1);
     EXPECT_EQ(count_of(lines, "window Form1 maximize 19200 14400"), 1);
@@ -126,7 +126,7 @@ TEST(Recorder, ADriverJumpIsRecordedAsAJump)
 // What the real clock does: wake the game at a moment, or bring one of the
 // player's events at a moment.
 struct Step {
-    enum Kind { Wake, Move, FastMove, Close } kind;
+    enum Kind { Wake, Move, FastMove, Close, DumpNow } kind;
     rt::Milliseconds at;
 };
 
@@ -139,7 +139,9 @@ struct RealSession {
 
 void PrintTo(RealSession const& c, std::ostream* os) { *os << c.name; }
 
-std::string record_on_real_clock(std::vector<Step> const& steps)
+// The recording on a clock the steps move; `saved` gets what the sink held
+// right after each DumpNow step, as a front end would save it then.
+std::string record_on_real_clock(std::vector<Step> const& steps, std::vector<std::string>* saved = nullptr)
 {
     rt::HeadlessWindowSystem windows;
     LateClock clock;
@@ -162,6 +164,11 @@ std::string record_on_real_clock(std::vector<Step> const& steps)
             break;
         case Step::Close:
             project.form1().user_close();
+            break;
+        case Step::DumpNow:
+            recorder->dump_now();
+            if (saved)
+                saved->push_back(recording.str());
             break;
         }
     }
@@ -217,6 +224,63 @@ INSTANTIATE_TEST_SUITE_P(Clock, RealClockSession,
             { { Step::Wake, 1000 }, { Step::FastMove, 1000 }, { Step::Close, 1000 } },
             { "close Form1", "#= {\"end\":\"end\",\"t\":1000}" } }),
     [](testing::TestParamInfo<RealSession> const& info) { return std::string(info.param.name); });
+
+// Saving a recording at any moment: what the sink holds then ends with the
+// state at that very moment, after the last input, and replays; the
+// recording goes on and replays whole.
+class SavedMidway : public testing::TestWithParam<RealSession> { };
+
+TEST_P(SavedMidway, EndsWithTheStateOfThatMomentAndTheRecordingGoesOn)
+{
+    std::vector<std::string> saved;
+    auto const recording = record_on_real_clock(GetParam().steps, &saved);
+    ASSERT_EQ(saved.size(), 1u);
+    auto const lines = lines_of(saved.front());
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "dump") << saved.front();
+    EXPECT_TRUE(lines.back().starts_with(GetParam().lines.front())) << saved.front();
+    auto const checked_saved = check(saved.front());
+    EXPECT_EQ(checked_saved.status, 0) << checked_saved.errors << saved.front();
+    EXPECT_TRUE(recording.starts_with(saved.front()));
+    auto const checked = check(recording);
+    EXPECT_EQ(checked.status, 0) << checked.errors << recording;
+    EXPECT_TRUE(recording.ends_with("close Form1\n#= {\"end\":\"end\",\"t\":2500}\n")) << recording;
+}
+
+INSTANTIATE_TEST_SUITE_P(Clock, SavedMidway,
+    testing::Values(
+        // Ticks due at 1496 and 1507 have not been delivered when it is saved.
+        RealSession { "BetweenWakeUps",
+            every_11_ms_until(1485)
+                + std::vector<Step> { { Step::DumpNow, 1510 }, { Step::Wake, 1600 }, { Step::Move, 1700 },
+                    { Step::Close, 2500 } },
+            { "#= {\"t\":1510," } },
+        RealSession { "RightAfterAMove",
+            every_11_ms_until(990)
+                + std::vector<Step> { { Step::Move, 995 }, { Step::DumpNow, 995 }, { Step::Wake, 1001 },
+                    { Step::Close, 2500 } },
+            { "#= {\"t\":995," } },
+        // The moves shorten the ball's interval: a tick is overdue at once.
+        RealSession { "WithATickOverdue",
+            { { Step::Wake, 990 }, { Step::FastMove, 999 }, { Step::FastMove, 1000 }, { Step::FastMove, 1000 },
+                { Step::DumpNow, 1000 }, { Step::Wake, 1003 }, { Step::Close, 2500 } },
+            { "#= {\"t\":1000," } },
+        RealSession { "AfterAStall",
+            { { Step::Wake, 11 }, { Step::Move, 15 }, { Step::DumpNow, 900 }, { Step::Close, 2500 } },
+            { "#= {\"t\":900," } },
+        RealSession { "AtTheMomentOfADump",
+            every_11_ms_until(1001) + std::vector<Step> { { Step::DumpNow, 1001 }, { Step::Close, 2500 } },
+            { "#= {\"t\":1001," } }),
+    [](testing::TestParamInfo<RealSession> const& info) { return std::string(info.param.name); });
+
+TEST(Recorder, SavingTwiceAtOneMomentWritesTheStateOnce)
+{
+    std::vector<std::string> saved;
+    record_on_real_clock(
+        every_11_ms_until(500) + std::vector<Step> { { Step::DumpNow, 505 }, { Step::DumpNow, 505 } }, &saved);
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0], saved[1]);
+}
 
 // A sink that takes the first pieces it is given and refuses the rest, as
 // a disk that fills up.

@@ -2,6 +2,7 @@
 #include "ScriptLines.h"
 #include "Simulator.h"
 #include "fuzz/ScriptChecker.h"
+#include "support/CheckedRecording.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,10 @@ namespace {
 
 using script_checker::ScriptKind;
 
-std::vector<std::filesystem::path> seed_scripts()
+std::vector<std::filesystem::path> seed_scripts(char const* folder = ALIENBALL_FUZZ_CORPUS)
 {
     std::vector<std::filesystem::path> scripts;
-    for (auto const& entry : std::filesystem::directory_iterator(ALIENBALL_FUZZ_CORPUS))
+    for (auto const& entry : std::filesystem::directory_iterator(folder))
         if (entry.path().extension() == ".txt")
             scripts.push_back(entry.path());
     std::sort(scripts.begin(), scripts.end());
@@ -46,12 +47,29 @@ TEST_P(SeedScript, KeepsTheGameConsistent)
     EXPECT_EQ(script_checker::check_script(script), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(FuzzCorpus, SeedScript, testing::ValuesIn(seed_scripts()),
-    [](testing::TestParamInfo<std::filesystem::path> const& info) {
-        auto name = info.param.stem().string();
-        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-        return name;
-    });
+std::string seed_name(testing::TestParamInfo<std::filesystem::path> const& info)
+{
+    auto name = info.param.stem().string();
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(FuzzCorpus, SeedScript, testing::ValuesIn(seed_scripts()), seed_name);
+
+// The recording fuzzer's seeds are real recordings of the present format:
+// each verifies whole, so that the fuzzer starts from the deep paths.
+class SeedRecording : public testing::TestWithParam<std::filesystem::path> { };
+
+TEST_P(SeedRecording, Verifies)
+{
+    auto const checked = check(contents(GetParam()));
+    EXPECT_EQ(checked.status, 0) << checked.errors;
+    EXPECT_NE(checked.out.find("recorded lines match"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FuzzCorpus, SeedRecording, testing::ValuesIn(seed_scripts(ALIENBALL_FUZZ_RECORDINGS)), seed_name);
 
 // States no play reaches, made with fixture lines: the checker names the
 // rule each one breaks.

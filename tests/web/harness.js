@@ -12,6 +12,8 @@ const content_types = {
     ".html": "text/html; charset=utf-8",
     ".js": "text/javascript",
     ".wasm": "application/wasm",
+    ".webmanifest": "application/manifest+json",
+    ".png": "image/png",
 };
 
 // Serves `folder` and counts the bytes it sends. Resolves to the server,
@@ -61,17 +63,17 @@ export async function launch_browser() {
 export const site_folder = process.env.ALIENBALL_SITE
     ?? new URL("../../build-web/site/", import.meta.url).pathname;
 
-// For a test file: the page served and the browser launched before its
-// tests, both closed after. The fields fill in once the tests start.
+// For a file of tests: the page's folder served and a browser started before
+// its tests, both closed after them. The fields are set once they have started.
 export function page_and_browser() {
-    const shared = { browser: null, server: null, url: null };
+    const under_test = { browser: null, server: null, url: "" };
     before(async () => {
-        ({ server: shared.server, url: shared.url } = await serve(site_folder));
-        shared.browser = await launch_browser();
+        ({ server: under_test.server, url: under_test.url } = await serve(site_folder));
+        under_test.browser = await launch_browser();
     });
     after(async () => {
-        await shared.browser?.close();
-        shared.server?.close();
+        await under_test.browser?.close();
+        under_test.server?.close();
     });
-    return shared;
+    return under_test;
 }

@@ -3,88 +3,28 @@
 // test, so what the page shows is exact.
 import { describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 
+import { alien_pixels, alien_side, black, button_face, check_formation, drawn_saucer } from "./formation.js";
 import { page_and_browser } from "./harness.js";
 import {
     advance, canvas_origin, open_game, play_until_game_over, press_keypad_digit, read_canvas, recorded_states,
     recording, replay, twips_per_pixel, verify,
 } from "./session.js";
 
-// The desktop's decoding of assets/alien.jpg (libjpeg-turbo, accurate
-// integer transform), 30 × 30 RGB; taken from that very file.
+// The hash of assets/alien.jpg, which the desktop's reference pixels were
+// decoded from (formation.js).
 const alien_jpeg_sha256 = "ecd9eee12d03476ee319c5431c1943aedcf6666dcd69e412ee1b4ba1265f4551";
-const alien_pixels = readFileSync(new URL("alien-pixels.rgb", import.meta.url));
-const alien_side = 30;
-
-// The desktop's saucer drawing at a side, from the C++ drawing code built
-// natively (saucer_pixels.cpp).
-const saucer_program = process.env.ALIENBALL_SAUCER_PIXELS
-    ?? new URL("../../build/saucer_pixels", import.meta.url).pathname;
-function drawn_saucer(side) {
-    return execFileSync(saucer_program, [String(side)], { maxBuffer: side * side * 3 + 1 });
-}
 
 // What the desktop shows in an alien's box at each device pixel ratio: at 1
 // the JPEG, decoded; at any other the drawing at 30 × ratio pixels, rounded.
 const saucers = [[1, alien_side, () => alien_pixels], [1.25, 38, drawn_saucer], [1.5, 45, drawn_saucer],
     [2, 60, drawn_saucer]];
 
-// Where each alien stands when a wave begins (twips), as Form1 places them.
-const alien_start = [
-    [360, 360], [1800, 360], [3240, 360], [4680, 360], [6120, 360], [7560, 360],
-    [1080, 1080], [2520, 1080], [3960, 1080], [5400, 1080], [6840, 1080],
-    [360, 1800], [1800, 1800], [3240, 1800], [4680, 1800], [6120, 1800], [7560, 1800],
-    [1080, 2520], [2520, 2520], [3960, 2520], [5400, 2520], [6840, 2520],
-    [360, 3240], [1800, 3240], [3240, 3240], [4680, 3240], [6120, 3240], [7560, 3240],
-];
-const alien_box = 495 / twips_per_pixel;
-const button_face = [0xc0, 0xc0, 0xc0];
-const black = [0, 0, 0];
-
-// Every alien of a wave that has marched `step` twips right: its sunken box,
-// and inside it the saucer one device pixel for each of its own, from the
-// inside's top-left device pixel and cut at the box's edges, never resampled.
-function check_formation(canvas, ratio, saucer, step) {
-    const device = (css) => Math.round(css * ratio);
-    for (const [index, [left, top]] of alien_start.entries()) {
-        const x = (left + step) / twips_per_pixel;
-        const y = top / twips_per_pixel;
-        const middle = device(x + alien_box / 2);
-        const where = `alien ${index}, ${step} twips on`;
-        assert.deepEqual(canvas.at(middle, device(y)), [0x80, 0x80, 0x80], `${where}: outer shadow`);
-        assert.deepEqual(canvas.at(middle, device(y + 1)), [0x40, 0x40, 0x40], `${where}: inner shadow`);
-        assert.deepEqual(canvas.at(middle, device(y + alien_box) - 1), [0xff, 0xff, 0xff], `${where}: outer highlight`);
-        assert.deepEqual(canvas.at(middle, device(y + alien_box - 1) - 1), [0xdf, 0xdf, 0xdf],
-            `${where}: inner light`);
-        const inside_left = device(x + 2);
-        const inside_top = device(y + 2);
-        const inside_right = device(x + alien_box - 2);
-        const inside_bottom = device(y + alien_box - 2);
-        for (let row = inside_top; row < inside_bottom; ++row) {
-            for (let column = inside_left; column < inside_right; ++column) {
-                const picture_x = column - inside_left;
-                const picture_y = row - inside_top;
-                const at = (picture_y * saucer.side + picture_x) * 3;
-                const expected = picture_x < saucer.side && picture_y < saucer.side
-                    ? [...saucer.pixels.subarray(at, at + 3)]
-                    : button_face;
-                const actual = canvas.at(column, row);
-                if (actual[0] !== expected[0] || actual[1] !== expected[1] || actual[2] !== expected[2])
-                    assert.deepEqual(actual, expected, `${where}: device pixel ${column}, ${row}`);
-            }
-        }
-        // Right of and below the inside: the box's light edge, not the saucer.
-        assert.deepEqual(canvas.at(inside_right, inside_top), [0xdf, 0xdf, 0xdf], `${where}: inner light right`);
-        assert.deepEqual(canvas.at(inside_left, inside_bottom), [0xdf, 0xdf, 0xdf], `${where}: inner light below`);
-    }
-}
-
-const shared = page_and_browser();
+const under_test = page_and_browser();
 
 describe("the formation", () => {
     test("the page carries the picture the reference pixels were decoded from", () => {
@@ -97,7 +37,7 @@ describe("the formation", () => {
             async () => {
                 const saucer = { side, pixels: pixels_at(side) };
                 assert.equal(saucer.pixels.length, side * side * 3);
-                const page = await open_game(shared.browser.browser, shared.url, ratio);
+                const page = await open_game(under_test.browser.browser, under_test.url, ratio);
                 const canvas = await read_canvas(page, "Form1");
                 assert.equal(canvas.width, Math.round(659 * ratio));
                 assert.equal(canvas.height, Math.round(489 * ratio));
@@ -110,7 +50,7 @@ describe("the formation", () => {
     }
 
     test("a zoom to another devicePixelRatio paints the window again at the new one", async () => {
-        const page = await open_game(shared.browser.browser, shared.url, 1);
+        const page = await open_game(under_test.browser.browser, under_test.url, 1);
         await page.setViewport({ width: 760, height: 620, deviceScaleFactor: 2 });
         await page.waitForFunction(() => window.devicePixelRatio === 2);
         await advance(page, 0);
@@ -124,7 +64,7 @@ describe("the formation", () => {
     });
 
     test("the formation marches right a step every 200 ms", async () => {
-        const page = await open_game(shared.browser.browser, shared.url);
+        const page = await open_game(under_test.browser.browser, under_test.url);
         await advance(page, 199);
         const before_step = await read_canvas(page, "Form1");
         await advance(page, 1);
@@ -143,7 +83,7 @@ const paddle_row = Math.round((6480 + 127) / twips_per_pixel);
 
 describe("the paddle", () => {
     test("its centre follows the mouse, in twips with the fraction kept", async () => {
-        const page = await open_game(shared.browser.browser, shared.url);
+        const page = await open_game(under_test.browser.browser, under_test.url);
         const origin = await canvas_origin(page, "Form1");
         await page.mouse.move(origin.x + 200.5, origin.y + 300.25);
         await advance(page, 0);
@@ -166,7 +106,7 @@ describe("the paddle", () => {
     ];
     for (const [name, press, code, step] of keys) {
         test(`${name} is key code ${code} and moves the paddle ${step} half widths`, async () => {
-            const page = await open_game(shared.browser.browser, shared.url);
+            const page = await open_game(under_test.browser.browser, under_test.url);
             await press(page);
             await advance(page, 0);
             const canvas = await read_canvas(page, "Form1");
@@ -187,7 +127,7 @@ describe("the paddle", () => {
 describe("the mouse buttons", () => {
     for (const [button, state, interval] of [["left", 1, 1], ["right", 2, 21], [null, 0, 11]]) {
         test(`two moves with ${button ?? "no"} button held make the ball's timers ${interval} ms`, async () => {
-            const page = await open_game(shared.browser.browser, shared.url);
+            const page = await open_game(under_test.browser.browser, under_test.url);
             const origin = await canvas_origin(page, "Form1");
             await page.mouse.move(origin.x + 100, origin.y + 100);
             if (button)
@@ -208,7 +148,7 @@ describe("the mouse buttons", () => {
     }
 
     test("the left button makes the ball on the canvas move as fast as the driver says", async () => {
-        const page = await open_game(shared.browser.browser, shared.url);
+        const page = await open_game(under_test.browser.browser, under_test.url);
         const origin = await canvas_origin(page, "Form1");
         await page.mouse.move(origin.x + 600, origin.y + 100);
         await page.mouse.down({ button: "left" });
@@ -232,7 +172,7 @@ describe("the mouse buttons", () => {
     });
 
     test("while a button is held the moves outside the canvas still arrive, and only then", async () => {
-        const page = await open_game(shared.browser.browser, shared.url);
+        const page = await open_game(under_test.browser.browser, under_test.url);
         const origin = await canvas_origin(page, "Form1");
         await page.mouse.move(origin.x + 600, origin.y + 100);
         await page.mouse.down({ button: "left" });
@@ -247,7 +187,7 @@ describe("the mouse buttons", () => {
 
     for (const [modifiers, shift] of [[["Shift"], 1], [["Control"], 2], [["Alt"], 4], [["Shift", "Control", "Alt"], 7]]) {
         test(`${modifiers.join(" + ")} held is shift state ${shift} on a move and a key`, async () => {
-            const page = await open_game(shared.browser.browser, shared.url);
+            const page = await open_game(under_test.browser.browser, under_test.url);
             const origin = await canvas_origin(page, "Form1");
             for (const modifier of modifiers)
                 await page.keyboard.down(modifier);
@@ -264,7 +204,7 @@ describe("the mouse buttons", () => {
     }
 
     test("no context menu over the game", async () => {
-        const page = await open_game(shared.browser.browser, shared.url);
+        const page = await open_game(under_test.browser.browser, under_test.url);
         const prevented = await page.evaluate(() => {
             const event = new MouseEvent("contextmenu", { bubbles: true, cancelable: true });
             return !document.getElementById("Form1").dispatchEvent(event);
@@ -276,7 +216,7 @@ describe("the mouse buttons", () => {
 
 describe("game over", () => {
     test("the dialog shows GAME OVER, the kills and the wave, with END holding the focus", async () => {
-        const page = await open_game(shared.browser.browser, shared.url);
+        const page = await open_game(under_test.browser.browser, under_test.url);
         const counters = await page.evaluate(() => document.getElementById("Form1").getAttribute("aria-label"));
         await play_until_game_over(page);
         const state = await page.evaluate(() => ({
@@ -313,7 +253,7 @@ describe("game over", () => {
     ];
     for (const [name, act, command] of endings) {
         test(`${name} on the dialog ends the program, and the page offers a new game`, async () => {
-            const page = await open_game(shared.browser.browser, shared.url);
+            const page = await open_game(under_test.browser.browser, under_test.url);
             await play_until_game_over(page);
             await act(page);
             await page.waitForFunction(() => !document.getElementById("ended").hidden);
@@ -335,11 +275,11 @@ describe("game over", () => {
 
 describe("start-up", () => {
     test("a picture the browser cannot decode stops the game with a plain message", async () => {
-        const page = await shared.browser.browser.newPage();
+        const page = await under_test.browser.browser.newPage();
         await page.evaluateOnNewDocument(() => {
             window.createImageBitmap = () => Promise.reject(new DOMException("broken", "InvalidStateError"));
         });
-        await page.goto(shared.url);
+        await page.goto(under_test.url);
         await page.waitForFunction(() => !document.getElementById("ended").hidden);
         assert.equal(await page.$eval("#ended-message", (element) => element.textContent),
             "The game stopped with an error: cannot decode the JPEG picture: the browser could not decode it");
@@ -350,7 +290,7 @@ describe("start-up", () => {
 
 describe("recording", () => {
     test("a session played in the page and saved from its link replays exactly in the driver", async () => {
-        const page = await open_game(shared.browser.browser, shared.url, 1.5);
+        const page = await open_game(under_test.browser.browser, under_test.url, 1.5);
         const downloads = mkdtempSync(join(tmpdir(), "alienball-downloads-"));
         const cdp = await page.createCDPSession();
         await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });

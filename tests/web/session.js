@@ -11,9 +11,10 @@ export const twips_per_pixel = 15;
 // game's stale-backlog limit, as a running page does.
 const frame_ms = 10;
 
-export async function open_game(browser, url, device_pixel_ratio = 1) {
+// `screen` overrides the viewport: a phone's size, isMobile, hasTouch.
+export async function open_game(browser, url, device_pixel_ratio = 1, screen = {}) {
     const page = await browser.newPage();
-    await page.setViewport({ width: 760, height: 620, deviceScaleFactor: device_pixel_ratio });
+    await page.setViewport({ width: 760, height: 620, deviceScaleFactor: device_pixel_ratio, ...screen });
     await page.evaluateOnNewDocument(() => {
         window.test_clock = 0;
         performance.now = () => window.test_clock;

@@ -52,60 +52,17 @@ function shift_state(event) {
     return (event.shiftKey ? 1 : 0) + (event.ctrlKey ? 2 : 0) + (event.altKey ? 4 : 0);
 }
 
-// The session's recording as the game hands it over, piece by piece, each
-// ending after a dump. It is kept here rather than in the module's memory:
-// a long game costs the module nothing, and a module that stops leaves the
-// recording up to its last piece. Pieces gather into blobs, so a file of the
-// recording refers to them instead of copying them.
-class Recording {
-    constructor(on_stopped) {
-        this.on_stopped = on_stopped;
-        // About three hours of a pointer moving at 144 Hz over the game, more
-        // than ten with nobody playing.
-        this.limit_bytes = 64 * 1024 * 1024;
-        this.reset();
-    }
-
-    reset() {
-        this.blobs = [];
-        this.pieces = [];
-        this.bytes = 0;
-    }
-
-    // Takes the game's next piece, unless it would pass the limit.
-    add(piece) {
-        if (this.bytes + piece.length > this.limit_bytes)
-            return false;
-        this.pieces.push(piece);
-        this.bytes += piece.length;
-        if (this.pieces.length >= 256) {
-            this.blobs.push(new Blob(this.pieces));
-            this.pieces = [];
-        }
-        return true;
-    }
-
-    // The game stopped recording (the piece that passed the limit was
-    // refused); the game goes on.
-    stopped() {
-        this.on_stopped(`it reached the page's limit of ${this.limit_bytes / 1048576} MiB`);
-    }
-
-    // The file as it stands, `ending` after the last piece; none before the
-    // first piece.
-    file(ending) {
-        if (this.bytes === 0)
-            return null;
-        return new Blob([...this.blobs, ...this.pieces, ending], { type: "text/plain" });
-    }
-}
-
-
 // A message about a file for one line of the page: no control characters
 // (a hostile file may hold any), cut short.
 function printable(text, limit = 200) {
     const line = String(text).replace(/[\p{Cc}\p{Cf}\u2028\u2029]/gu, "\uFFFD");
     return line.length > limit ? line.slice(0, limit - 1) + "\u2026" : line;
+}
+
+// A length of the design in CSS pixels, as the page lays it out: scaled by the
+// fit (ScreenFit), so every window follows a new fit without a reload.
+function fitted(pixels) {
+    return `calc(${pixels}px * var(--fit))`;
 }
 
 class Page {
@@ -126,11 +83,15 @@ class Page {
         this.module_ready = false;
         this.stopped = false;
         this.replaying = false;
+        this.fit = new ScreenFit();
+        this.touch = new TouchControls(() => this.fit.update());
+        this.awake = new ScreenAwake();
         document.getElementById("new-game").addEventListener("click", () => this.new_game());
         this.keep_save_link_current(document.getElementById("save-recording"));
         this.offer_opening_recordings();
         this.watch_for_a_stopped_module();
         document.addEventListener("keydown", (event) => this.key_down(event));
+        this.listen_to_pointers();
         // A hidden page gets no animation frames; its backlog is delivered as
         // soon as it shows again, by the game's own rule for a late wake-up.
         document.addEventListener("visibilitychange", () => this.frame());
@@ -177,6 +138,8 @@ class Page {
             requestAnimationFrame(loop);
         };
         requestAnimationFrame(loop);
+        // The files are kept for play without a network once the game runs.
+        navigator.serviceWorker?.register("service-worker.js").catch(() => {});
     }
 
     new_game() {
@@ -194,6 +157,7 @@ class Page {
         if (this.game)
             this.module._game_destroy(this.game);
         this.recording.reset();
+        this.game = 0;
         document.getElementById("ended").hidden = true;
         this.game = create();
         if (!this.first_frame) {
@@ -202,16 +166,16 @@ class Page {
         }
         // An address from the start, so the link can be reached and
         // followed; the state at time 0 is the recording's own first dump.
-        this.refresh_save_link(document.getElementById("save-recording"), this.recording.file(""));
+        this.refresh_save_link(document.getElementById("save-recording"), this.recording.file());
     }
 
     frame() {
         if (!this.game)
             return;
-        // A zoom or a move to another screen changes the device pixel
-        // ratio; the windows are painted again at the new one.
-        if (window.devicePixelRatio !== this.painted_ratio) {
-            this.painted_ratio = window.devicePixelRatio;
+        // A zoom, a move to another screen or a new fit changes the device
+        // pixels of a design pixel; the windows are painted again at them.
+        if (this.drawing_ratio() !== this.painted_ratio) {
+            this.painted_ratio = this.drawing_ratio();
             this.module._game_repaint(this.game);
         }
         this.module._game_frame(this.game);
@@ -219,6 +183,11 @@ class Page {
             this.replaying = false;
             this.notify("The replay has ended: the game is yours.");
         }
+    }
+
+    // The device pixels a CSS pixel of the design takes.
+    drawing_ratio() {
+        return this.fit.scale * (window.devicePixelRatio || 1);
     }
 
     // A line under the game about the recording or a replay; empty hides it.
@@ -234,14 +203,11 @@ class Page {
     // millisecond, its last state included. None before the game has
     // recorded anything.
     recording_file() {
-        let ending = "";
         if (this.game && !this.stopped) {
             this.frame();
-            const text = this.module._game_recording_ending(this.game);
-            ending = this.module.UTF8ToString(text);
-            this.module._free(text);
+            this.module._game_recording_dump_now(this.game);
         }
-        return this.recording.file(ending);
+        return this.recording.file();
     }
 
     // The same as text (the browser tests read it).
@@ -309,18 +275,32 @@ class Page {
         const bytes = new Uint8Array(await file.arrayBuffer());
         if (this.stopped)
             return;
-        const text = this.module._malloc(bytes.length + 1);
-        this.module.HEAPU8.set(bytes, text);
-        const problem = this.module._recording_problem(text, bytes.length);
-        if (problem) {
-            this.notify(printable(`Cannot open ${name}: ` + this.module.UTF8ToString(problem)));
-            this.module._free(problem);
-        } else {
-            this.start_game(() => this.module._game_replay_create(text, bytes.length));
-            this.replaying = true;
-            this.notify(`Replaying ${name}: your mouse and keys reach the game when it ends.`);
+        const script = this.read_recording(bytes);
+        if (typeof script === "string") {
+            this.notify(printable(`Cannot open ${name}: ` + script));
+            return;
         }
+        this.start_game(() => this.module._game_replay_create(script));
+        this.replaying = true;
+        this.notify(`Replaying ${name}: your mouse and keys reach the game when it ends.`);
+    }
+
+    // The file read whole and every line checked, in the module but outside
+    // any game: its commands (for game_replay_create), or why it cannot be
+    // replayed, as the desktop's --replay says it.
+    read_recording(bytes) {
+        const text = this.module._malloc(bytes.length);
+        this.module.HEAPU8.set(bytes, text);
+        const slot = this.module._malloc(4);
+        const problem = this.module._recording_read(text, bytes.length, slot);
         this.module._free(text);
+        const script = new DataView(this.module.HEAPU8.buffer).getUint32(slot, true);
+        this.module._free(slot);
+        if (!problem)
+            return script;
+        const why = this.module.UTF8ToString(problem);
+        this.module._free(problem);
+        return why;
     }
 
     // ---- A module that stopped ------------------------------------------------------
@@ -363,13 +343,21 @@ class Page {
         frame.className = "window hidden";
         const canvas = document.createElement("canvas");
         canvas.id = name;
-        canvas.style.width = width + "px";
-        canvas.style.height = height + "px";
-        frame.append(canvas);
-        const win = { handle, name, caption, frame, canvas, is_dialog: !is_startup, visible: false };
+        canvas.style.width = fitted(width);
+        canvas.style.height = fitted(height);
+        // The window's texts as text, for screen readers (window_text).
+        const text = document.createElement("p");
+        text.className = "window-text";
+        text.id = name + "-text";
+        frame.append(canvas, text);
+        const win = { handle, name, caption, frame, canvas, is_dialog: !is_startup, visible: false,
+            pressed: new Set() };
         this.windows.set(handle, win);
         this.listen_to_mouse(win);
         if (win.is_dialog) {
+            frame.classList.add("dialog");
+            frame.setAttribute("aria-labelledby", text.id);
+            canvas.setAttribute("aria-hidden", "true");
             document.body.append(frame);
             // Escape, or the browser, closing the dialog is the player using
             // the window's close control.
@@ -378,8 +366,17 @@ class Page {
                     this.module._window_close(handle);
             });
         } else {
+            // The game window takes the keyboard, as the desktop's does.
+            canvas.tabIndex = 0;
             document.getElementById("screen").append(frame);
+            this.fit.fit_window(frame, width, height);
         }
+    }
+
+    window_text(name, text) {
+        const element = document.getElementById(name + "-text");
+        if (element)
+            element.textContent = text;
     }
 
     button_created(window_handle, handle, name, caption, x, y, width, height, families, size) {
@@ -388,8 +385,8 @@ class Page {
         button.type = "button";
         button.id = win.name + "-" + name;
         button.textContent = caption;
-        Object.assign(button.style, { left: x + "px", top: y + "px", width: width + "px", height: height + "px",
-            font: size + "px " + families });
+        Object.assign(button.style, { left: fitted(x), top: fitted(y), width: fitted(width), height: fitted(height),
+            font: fitted(size) + " " + families });
         button.autofocus = true;
         button.addEventListener("click", () => this.module._button_click(handle));
         win.frame.append(button);
@@ -405,10 +402,14 @@ class Page {
         const win = this.windows.get(handle);
         win.visible = true;
         win.frame.classList.remove("hidden");
-        if (win.is_dialog && !win.frame.open)
-            win.frame.showModal();
-        if (win.default_button)
-            win.default_button.focus();
+        // Not modal: "Save recording" stays in reach while the game-over
+        // window is up. A browser without <dialog> shows it as a positioned
+        // window all the same.
+        if (win.is_dialog && typeof win.frame.show === "function" && !win.frame.open)
+            win.frame.show();
+        this.focus_window(win);
+        if (!win.is_dialog)
+            this.awake.hold(true);
         this.shown = this.shown.filter((shown) => shown !== win).concat([win]);
         document.title = win.caption;
     }
@@ -421,6 +422,8 @@ class Page {
         win.frame.classList.add("hidden");
         if (win.is_dialog && win.frame.open)
             win.frame.close();
+        if (!win.is_dialog)
+            this.awake.hold(false);
         this.shown = this.shown.filter((shown) => shown !== win);
         if (this.shown.length > 0)
             document.title = this.shown[this.shown.length - 1].caption;
@@ -432,6 +435,8 @@ class Page {
             if (win.frame.contains(button))
                 this.buttons.delete(button_handle);
         win.visible = false;
+        if (!win.is_dialog)
+            this.awake.hold(false);
         win.frame.remove();
         this.windows.delete(handle);
         this.shown = this.shown.filter((shown) => shown !== win);
@@ -443,6 +448,7 @@ class Page {
             : "The game has ended.";
         document.getElementById("ended").hidden = false;
         document.title = "alienball";
+        this.awake.hold(false);
         document.getElementById("new-game").focus();
     }
 
@@ -483,30 +489,110 @@ class Page {
 
     // ---- What the player does --------------------------------------------------
 
+    // The game window takes the keyboard's focus whenever it is shown,
+    // clicked or touched; a dialog gives it to its button (END).
+    focus_window(win) {
+        (win.is_dialog ? win.default_button : win.canvas)?.focus({ preventScroll: true });
+    }
+
     listen_to_mouse(win) {
         const canvas = win.canvas;
         canvas.addEventListener("contextmenu", (event) => event.preventDefault());
-        // While a button is held the canvas keeps the pointer, so moves
-        // outside it still arrive, as on the desktop.
         canvas.addEventListener("pointerdown", (event) => {
-            canvas.setPointerCapture(event.pointerId);
+            this.focus_window(win);
+            win.pressed.add(event.pointerId);
+            // While a button is held the canvas keeps the pointer, so moves
+            // outside it still arrive, as on the desktop.
+            try {
+                canvas.setPointerCapture?.(event.pointerId);
+            } catch {
+                // Moves outside the canvas then come through the page's own
+                // listener (listen_to_pointers).
+            }
             event.preventDefault();
+            // A finger or a pen put down on the window moves the paddle there.
+            if (event.pointerType !== "mouse")
+                this.pointer_moved(win, event);
         });
         canvas.addEventListener("pointermove", (event) => {
             // A button pressed or released while another is held arrives as a
             // move on the same spot; the desktop has no move for it.
-            if (event.button !== -1)
-                return;
-            const box = canvas.getBoundingClientRect();
-            this.module._window_mouse_move(win.handle, event.buttons & 7, shift_state(event),
-                (event.clientX - box.left) * twips_per_pixel, (event.clientY - box.top) * twips_per_pixel);
+            if (event.button === -1)
+                this.pointer_moved(win, event);
         });
+        // The mouse's back and forward buttons would leave the page mid-game
+        // when they are released.
+        canvas.addEventListener("pointerup", (event) => {
+            if (event.button === 3 || event.button === 4)
+                event.preventDefault();
+        });
+    }
+
+    // What every window needs from the page's own pointer events: a press
+    // ends wherever it is released; and where the browser cannot capture the
+    // pointer, the moves outside the canvas of a press that began on it.
+    listen_to_pointers() {
+        const released = (event) => {
+            for (const win of this.windows.values())
+                win.pressed.delete(event.pointerId);
+        };
+        window.addEventListener("pointerup", released, true);
+        window.addEventListener("pointercancel", released, true);
+        if (typeof Element.prototype.setPointerCapture !== "function") {
+            window.addEventListener("pointermove", (event) => {
+                for (const win of this.windows.values())
+                    if (win.pressed.has(event.pointerId) && event.target !== win.canvas && event.button === -1)
+                        this.pointer_moved(win, event);
+            });
+        }
+        // A click beside the game-over window leaves END the focus, as on the
+        // desktop, so Enter still ends the game.
+        document.addEventListener("mousedown", (event) => {
+            const front = this.shown[this.shown.length - 1];
+            if (front?.is_dialog && !event.target.closest("button, a")) {
+                event.preventDefault();
+                this.focus_window(front);
+            }
+        }, true);
+    }
+
+    // A move as the desktop's window gets it: at the twips a mouse would give
+    // at that spot. A mouse reports its buttons, and a drag reaches only the
+    // window its press began on; a finger or a pen is a move with the
+    // touch controls' buttons (TouchControls), while it is over the window.
+    pointer_moved(win, event) {
+        const canvas = win.canvas;
+        const buttons = this.touch.buttons(event);
+        const box = canvas.getBoundingClientRect();
+        const x = event.clientX - box.left;
+        const y = event.clientY - box.top;
+        if (event.pointerType === "mouse" ? buttons !== 0 && !win.pressed.has(event.pointerId)
+                : x < 0 || y < 0 || x >= box.width || y >= box.height)
+            return;
+        const scale = this.fit.scale;
+        this.module._window_mouse_move(win.handle, buttons, shift_state(event), x / scale * twips_per_pixel,
+            y / scale * twips_per_pixel);
     }
 
     key_down(event) {
         const front = this.shown[this.shown.length - 1];
+        const target = event.target;
+        const to_game = front && !front.is_dialog
+            && (target === front.canvas || target === document.body || target === document.documentElement);
+        // A held key repeats for the game, as on the desktop, but presses no
+        // button: a held Enter that ended the game must not start the next.
+        if (event.repeat && !to_game) {
+            event.preventDefault();
+            return;
+        }
+        // Escape is the game-over window's close control.
+        if (front?.is_dialog && event.key === "Escape") {
+            event.preventDefault();
+            this.module._window_close(front.handle);
+            return;
+        }
         // A dialog's keys go to its button, as its window has no key preview.
-        if (!front || front.is_dialog || event.target.closest("nav, #ended"))
+        if (!to_game)
             return;
         this.module._window_key_down(front.handle, key_code(event), shift_state(event));
         if (event.key === " " || event.key.startsWith("Arrow") || event.code.startsWith("Numpad"))

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace session {
+
+// Reads a script's lines from a stream, one at a time, and never holds more
+// than one line of at most max_line bytes: a file from someone else may be
+// one line of any length.
+class LineReader {
+public:
+    // A line longer than this is refused, not read.
+    static constexpr std::size_t max_line = std::size_t(1) << 20;
+
+    explicit LineReader(std::istream& in)
+        : m_in(in)
+    {
+    }
+
+    // The next line without its line feed, valid until the next call; none
+    // at the end of the stream. A line longer than max_line throws
+    // ScriptLineError with its number, having read no more than max_line
+    // bytes of it.
+    std::optional<std::string_view> next();
+    // The number of the line next() returned last, from 1.
+    int number() const { return m_number; }
+
+private:
+    bool fill();
+
+    std::istream& m_in;
+    std::array<char, 65536> m_buffer {};
+    std::size_t m_at = 0;
+    std::size_t m_end = 0;
+    std::string m_line;
+    int m_number = 0;
+};
+
+}

@@ -1,0 +1,117 @@
+#include "ProgramRun.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <ostream>
+#include <random>
+#include <string>
+
+namespace {
+
+// A recording is a file from someone else. Each of these is refused by
+// both programs that read one, with status 2 and the same one printable
+// line naming where the file went wrong, and nothing read past its limits.
+struct HostileFile {
+    char const* name;
+    std::function<std::string()> contents;
+    // What the line says, after "script error, line ".
+    std::string told;
+};
+
+void PrintTo(HostileFile const& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::string nested_brackets(std::size_t depth)
+{
+    return "dump\n#= " + std::string(depth, '[') + std::string(depth, ']') + "\n";
+}
+
+std::string random_bytes()
+{
+    std::mt19937 draw(20);
+    std::string bytes(65536, '\0');
+    std::generate(bytes.begin(), bytes.end(), [&draw] { return static_cast<char>(draw()); });
+    return bytes;
+}
+
+bool printable_line(std::string const& text)
+{
+    return text.ends_with('\n') && std::count(text.begin(), text.end(), '\n') == 1
+        && std::all_of(text.begin(), text.end() - 1, [](char c) { return c >= 0x20 && c < 0x7f; });
+}
+
+class HostileRecording : public testing::TestWithParam<HostileFile> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        std::ofstream(path().toStdString(), std::ios::binary) << GetParam().contents();
+    }
+    QString path() const { return m_folder.filePath("hostile.txt"); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+TEST_P(HostileRecording, IsRefusedInOnePrintableLineWithStatus2)
+{
+    auto const verified = run_program(ALIENBALL_SIM, { "--verify", path() });
+    ASSERT_TRUE(verified.ended);
+    EXPECT_EQ(verified.status, 2);
+    EXPECT_EQ(verified.out, "");
+    EXPECT_TRUE(verified.errors.starts_with("script error, line " + GetParam().told)) << verified.errors;
+    EXPECT_TRUE(printable_line(verified.errors)) << verified.errors;
+
+    auto const replayed = run_program(ALIENBALL_GAME, { "--replay", path() });
+    ASSERT_TRUE(replayed.ended) << "the game started instead";
+    EXPECT_EQ(replayed.status, 2);
+    EXPECT_EQ(replayed.errors, verified.errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileRecording,
+    testing::Values(HostileFile { "NestedBrackets", [] { return nested_brackets(100000); },
+                        "2: '#=' holds JSON nested deeper than 64 levels" },
+        HostileFile { "AFiftyMegabyteLine", [] { return "advance 5\n" + std::string(50 << 20, 'a') + "\n"; },
+            "2: the line is longer than 1 MiB" },
+        HostileFile { "RandomBytes", random_bytes, "1: the line holds bytes that are not UTF-8 text" },
+        HostileFile {
+            "ANulByte", [] { return std::string("advance 5\nadv\0ance 5\n", 20); }, "2: the line holds a NUL byte" },
+        HostileFile { "InvalidUtf8", [] { return std::string("advance 5\nset Lives.Caption \xc0\xaf\n"); },
+            "2: the line holds bytes that are not UTF-8 text" },
+        HostileFile { "ANumberOutOfRange", [] { return std::string("dump\n#= {\"t\":1e999999}\n"); },
+            "2: '#=' holds a number out of the single-precision range" },
+        HostileFile { "ANumberPastTheSingles", [] { return std::string("dump\n#= {\"t\":1e39}\n"); },
+            "2: '#=' holds a number out of the single-precision range" },
+        HostileFile { "AnUnterminatedString", [] { return std::string("dump\n#= {\"Lives\":\"5}\n"); },
+            "2: '#=' is not followed by one line of JSON" },
+        HostileFile { "AnUnknownFormatVersion",
+            [] { return std::string("# alienball recording format 2, alienball 9.0, screen scale 1\nadvance 5\n"); },
+            "1: this is a recording of format 2, and this alienball reads recordings of format 1 only" },
+        HostileFile { "ATerminalEscapeInACommand", [] { return std::string("advance 5\n\x1b]0;owned\x07 5\n"); },
+            "2: unknown command '\\x1b]0;owned\\x07'" },
+        HostileFile { "AVeryLongWord", [] { return "advance 5\n" + std::string(5000, 'x') + "\n"; },
+            "2: unknown command 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...'" }),
+    [](testing::TestParamInfo<HostileFile> const& info) { return std::string(info.param.name); });
+
+}
+
+namespace {
+
+// A folder opens like a file and fails only when read.
+TEST(HostileRecording, AFolderIsToldAsSuchWithStatus2)
+{
+    QTemporaryDir folder;
+    auto const verified = run_program(ALIENBALL_SIM, { "--verify", folder.path() });
+    EXPECT_EQ(verified.status, 2);
+    EXPECT_EQ(verified.errors,
+        "alienball-sim: cannot read the recording " + folder.path().toStdString() + ": Is a directory.\n");
+}
+
+}

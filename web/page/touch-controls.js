@@ -1,0 +1,61 @@
+"use strict";
+// The mouse buttons for a touch screen. On the desktop the left button held
+// during a move speeds the ball up and the right one slows it down; a finger
+// has no buttons, so "Faster" and "Slower" stand for them: while one is held,
+// each move of another finger over the game carries its button. They show
+// where the primary pointer is coarse, or once a touch has been seen.
+class TouchControls {
+    // `shown` is called when the controls appear, as they take room.
+    constructor(shown) {
+        this.shown = shown;
+        this.group = document.getElementById("speed");
+        // The pointers holding each control, by the button it stands for.
+        this.holders = new Map();
+        for (const [id, button] of [["faster", 1], ["slower", 2]])
+            this.listen_to_control(document.getElementById(id), button);
+        const coarse = window.matchMedia("(pointer: coarse)");
+        if (coarse.matches)
+            this.show();
+        coarse.addEventListener("change", () => coarse.matches && this.show());
+        window.addEventListener("pointerdown", (event) => event.pointerType === "touch" && this.show(),
+            { capture: true, passive: true });
+    }
+
+    listen_to_control(control, button) {
+        const holders = new Set();
+        this.holders.set(button, holders);
+        const release = (event) => {
+            holders.delete(event.pointerId);
+            control.setAttribute("aria-pressed", String(holders.size > 0));
+        };
+        control.addEventListener("pointerdown", (event) => {
+            // The game window keeps the keyboard's focus.
+            event.preventDefault();
+            holders.add(event.pointerId);
+            control.setAttribute("aria-pressed", "true");
+        });
+        for (const type of ["pointerup", "pointercancel", "lostpointercapture"])
+            control.addEventListener(type, release);
+        control.addEventListener("contextmenu", (event) => event.preventDefault());
+    }
+
+    show() {
+        if (!this.group.hidden)
+            return;
+        this.group.hidden = false;
+        this.shown();
+    }
+
+    // The button state a move of this pointer gives the game: a mouse's own
+    // buttons; for a finger or a pen, the controls held (both is 3, which
+    // does neither, as both mouse buttons do).
+    buttons(event) {
+        if (event.pointerType === "mouse")
+            return event.buttons & 7;
+        let state = 0;
+        for (const [button, holders] of this.holders)
+            if (holders.size > 0)
+                state |= button;
+        return state;
+    }
+}
