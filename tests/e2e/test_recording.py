@@ -212,7 +212,9 @@ def test_a_full_disk_is_told_once_and_the_game_goes_on(start_game, desktop, desi
 
 # Recordings made elsewhere and sent in, as a bug report brings them: by the
 # desktop game and by the page (page-game-over.txt, saved from the page in
-# the browser test's session).
+# the browser test's session; page-hidden-leap.txt, moves, keypad keys, a
+# hidden page's leap and the ball at its fastest until the game was over,
+# then END).
 SENT_RECORDINGS = sorted((Path(__file__).parents[1] / "fuzz" / "recordings").glob("*.txt"))
 
 

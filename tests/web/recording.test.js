@@ -103,27 +103,33 @@ describe("saving", () => {
 
     test("a recording saved as the game-over window appears ends with that window in its last state", async () => {
         const page = await open_game(shared.browser.browser, shared.url);
+        const downloads = await watch_downloads();
         await play_until_game_over(page);
-        // The file the link gives; the modal dialog keeps the pointer from
-        // the link itself.
-        const script = await recording(page);
+        // The game-over window is not modal: the link is in reach while it is
+        // up, and the player clicks it.
+        await page.click("#save-recording");
+        const script = await downloaded_recording(downloads);
+        await downloads.close();
         const last = recorded_states(script).at(-1);
         assert.equal(last.t, await clock(page));
         assert.equal(last.Form2.Visible, -1);
         assert.equal(last.Form1.Visible, 0);
         const verified = verify(script);
         assert.equal(verified.status, 0, verified.output);
-        // Saving takes nothing from the recording that goes on.
+        // The recording goes on from what was saved, the saved moment's state
+        // included.
         await advance(page, 3000);
         const later = await recording(page);
-        const saved_states = recorded_states(script);
-        assert.deepEqual(recorded_states(later).slice(0, saved_states.length - 1), saved_states.slice(0, -1));
+        assert.ok(later.startsWith(script), "the recording that goes on begins with the saved one");
+        assert.ok(recorded_states(later).at(-1).t > last.t);
         assert.equal(verify(later).status, 0);
         await page.close();
     });
 
     test("a module that never arrives is said in words, and the link offers no file at all", async () => {
         const page = await shared.browser.browser.newPage();
+        // A first visit: no copy kept by the service worker of an earlier one.
+        await page.setBypassServiceWorker(true);
         await page.setRequestInterception(true);
         page.on("request", (request) => (request.url().endsWith(".wasm") ? request.abort() : request.continue()));
         await page.goto(shared.url);
@@ -235,6 +241,7 @@ describe("a module that stops", () => {
         test(`${name} is said in words, the recording so far can be saved, and New game starts afresh`, async () => {
             const page = await open_game(shared.browser.browser, shared.url);
             await advance(page, 2500);
+            // Reading it puts the state now in the recording, as a save does.
             const before = await recording(page);
             await page.evaluate(fail);
             await page.waitForFunction(() => !document.getElementById("ended").hidden);
@@ -247,7 +254,7 @@ describe("a module that stops", () => {
             await page.click("#save-recording", { button: "right" });
             const saved = await page.$eval("#save-recording", async (link) => (await fetch(link.href)).text());
             assert.ok(saved.startsWith("# alienball"), saved.slice(0, 40));
-            assert.deepEqual(recorded_states(saved), recorded_states(before).slice(0, -1));
+            assert.deepEqual(recorded_states(saved), recorded_states(before));
             const verified = verify(saved);
             assert.equal(verified.status, 0, verified.output);
             await Promise.all([page.waitForNavigation(), page.click("#new-game")]);
@@ -331,8 +338,14 @@ describe("Open recording", () => {
         ["terminal escapes", async () => "\x1b]0;owned\x07\x1b[2J\x1b[31m\n"],
         ["a line of 50 MB", async () => "a".repeat(50 * 1000 * 1000)],
         ["a file larger than the page opens", async () => new Uint8Array(65 * 1024 * 1024)],
+        ["100,000 nested brackets", async () => "dump\n#= " + "[".repeat(100000) + "\n"],
+        ["an unterminated string", async () => "dump\n#= {\"t\": \"0\n"],
+        // The desktop's own sentence, word for word.
+        ["an unknown format version", async () => "# alienball recording format 2, alienball 9.9\nadvance 10\n",
+            "Cannot open an unknown format version.txt: script error, line 1: this is a recording of format 2, "
+                + "and this alienball reads recordings of format 1 only"],
     ];
-    for (const [name, make] of hostile) {
+    for (const [name, make, expected] of hostile) {
         test(`${name}: one printable line, and the game goes on`, async () => {
             const page = await open_game(shared.browser.browser, shared.url);
             await advance(page, 500);
@@ -341,6 +354,8 @@ describe("Open recording", () => {
             const message = await notice(page);
             assert.match(message, new RegExp(`^Cannot open ${name}\\.txt: `));
             assert.match(message, /^[^\p{Cc}\p{Cf}]{1,200}$/u, message);
+            if (expected)
+                assert.equal(message, expected);
             await advance(page, 1000);
             assert.equal(await page.title(), "Form1");
             const states = recorded_states(await recording(page));
