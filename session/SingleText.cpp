@@ -20,5 +20,4 @@ std::optional<float> single_from_text(std::string_view text, std::chars_format f
     return single_from_decimal(text, format);
 #endif
 }
-
 }

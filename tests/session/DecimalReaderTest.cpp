@@ -107,10 +107,10 @@ TEST(DecimalReaderSweep, ReadsAsFromCharsAcrossTheRange)
         char scientific[64];
         std::snprintf(scientific, sizeof scientific, "%.8e", static_cast<double>(value));
         char scientific_midpoint[64];
-        std::snprintf(scientific_midpoint, sizeof scientific_midpoint, "%.20E",
-            (static_cast<double>(value) + above) / 2);
-        for (auto const& text : { std::string(scientific), std::string(scientific_midpoint), midpoint + "e0",
-                 "-" + midpoint + "E-0" }) {
+        std::snprintf(
+            scientific_midpoint, sizeof scientific_midpoint, "%.20E", (static_cast<double>(value) + above) / 2);
+        for (auto const& text :
+            { std::string(scientific), std::string(scientific_midpoint), midpoint + "e0", "-" + midpoint + "E-0" }) {
             expect_same_reading(text, std::chars_format::general);
             if (HasFatalFailure())
                 return;
