@@ -12,6 +12,7 @@
 #include <emscripten.h>
 
 #include <cstring>
+#include <exception>
 #include <istream>
 #include <memory>
 #include <vector>
@@ -59,7 +60,7 @@ EMSCRIPTEN_KEEPALIVE bool game_frame(WebGame* game)
 
 // Reads a whole recording, every line checked, before anything of it runs:
 // the game being played goes on whatever the file holds. Returns why it
-// cannot be replayed (the page frees the text), or null and the commands in
+// cannot be replayed (the page frees that text), or null and the commands in
 // `*script`, which game_replay_create() takes.
 EMSCRIPTEN_KEEPALIVE char* recording_read(char* text, std::size_t size, std::vector<session::Command>** script)
 {
@@ -70,6 +71,9 @@ EMSCRIPTEN_KEEPALIVE char* recording_read(char* text, std::size_t size, std::vec
         return nullptr;
     } catch (session::ScriptLineError const& error) {
         return strdup(error.message().c_str());
+    } catch (std::exception const& error) {
+        // Out of memory for the commands of a huge file: the game goes on.
+        return strdup(error.what());
     }
 }
 
