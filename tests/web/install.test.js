@@ -12,7 +12,7 @@ import { drawn_saucer } from "./formation.js";
 import { launch_browser, serve, site_folder } from "./harness.js";
 import { advance, open_game, recorded_states, recording } from "./session.js";
 
-const worker_writer = new URL("../../web/build/make_service_worker.mjs", import.meta.url).pathname;
+const worker_writer = new URL("../../web/generate/make_service_worker.mjs", import.meta.url).pathname;
 const worker_template = new URL("../../web/page/service-worker.js", import.meta.url).pathname;
 
 // The page's files in a folder of its own, so a test can rebuild or remove
