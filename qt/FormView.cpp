@@ -7,6 +7,7 @@
 #include "PictureBox.h"
 #include "Program.h"
 #include "Shape.h"
+#include "Twips.h"
 #include "Window.h"
 
 #include <QCloseEvent>
@@ -37,8 +38,8 @@ Qt::WindowStates const frame_states = Qt::WindowMinimized | Qt::WindowMaximized;
 
 QRectF pixels(rt::Bounds const& twips)
 {
-    double const scale = FormView::twips_per_pixel;
-    return { twips.left / scale, twips.top / scale, twips.width / scale, twips.height / scale };
+    return { rt::pixels_of_twips(twips.left), rt::pixels_of_twips(twips.top), rt::pixels_of_twips(twips.width),
+        rt::pixels_of_twips(twips.height) };
 }
 
 QRectF pixels(rt::SceneObject const& object)
@@ -125,8 +126,8 @@ void FormView::add_button(rt::CommandButton& button)
 
 QSize FormView::model_client_size() const
 {
-    return { qRound((m_window.normal_width() - rt::Window::frame_width) / twips_per_pixel),
-        qRound((m_window.normal_height() - rt::Window::frame_height) / twips_per_pixel) };
+    return { qRound(rt::pixels_of_twips(m_window.normal_width() - rt::Window::frame_width)),
+        qRound(rt::pixels_of_twips(m_window.normal_height() - rt::Window::frame_height)) };
 }
 
 QPushButton* FormView::button_of(rt::CommandButton const& button) const
@@ -350,8 +351,7 @@ void FormView::mouseMoveEvent(QMouseEvent* event)
     auto const at = event->position();
     auto const button = button_state(event->buttons());
     auto const shift = shift_state(event->modifiers());
-    m_window.user_mouse_move(button, shift, static_cast<float>(at.x() * twips_per_pixel),
-        static_cast<float>(at.y() * twips_per_pixel));
+    m_window.user_mouse_move(button, shift, rt::twips_of_pixels(at.x()), rt::twips_of_pixels(at.y()));
     m_pacer.input_handled();
 }
 
@@ -372,8 +372,8 @@ void FormView::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (m_applying_frame || !isVisible() || (windowState() & frame_states) || event->size() == model_client_size())
         return;
-    float const width = static_cast<float>(event->size().width() * twips_per_pixel) + rt::Window::frame_width;
-    float const height = static_cast<float>(event->size().height() * twips_per_pixel) + rt::Window::frame_height;
+    float const width = rt::twips_of_pixels(event->size().width()) + rt::Window::frame_width;
+    float const height = rt::twips_of_pixels(event->size().height()) + rt::Window::frame_height;
     m_window.user_resize(width, height);
 }
 
@@ -387,8 +387,8 @@ void FormView::changeEvent(QEvent* event)
         m_window.user_minimize();
     } else if (state & Qt::WindowMaximized) {
         auto const available = screen()->availableGeometry().size();
-        float const width = static_cast<float>(available.width() * twips_per_pixel);
-        float const height = static_cast<float>(available.height() * twips_per_pixel);
+        float const width = rt::twips_of_pixels(available.width());
+        float const height = rt::twips_of_pixels(available.height());
         m_window.user_maximize(width, height);
     } else {
         m_window.user_restore();

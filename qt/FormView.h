@@ -30,8 +30,6 @@ class Window;
 // Height and window state.
 class FormView final : public QWidget, public rt::WindowView {
 public:
-    static constexpr double twips_per_pixel = 15;
-
     explicit FormView(rt::Window& window);
 
     void show() override;

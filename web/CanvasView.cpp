@@ -5,6 +5,7 @@
 #include "Label.h"
 #include "PictureBox.h"
 #include "Shape.h"
+#include "Twips.h"
 #include "Window.h"
 
 #include <emscripten.h>
@@ -19,8 +20,8 @@ constexpr double edge = edge_width;
 
 Canvas::Rect pixels(rt::Bounds const& twips)
 {
-    double const scale = CanvasView::twips_per_pixel;
-    return { twips.left / scale, twips.top / scale, twips.width / scale, twips.height / scale };
+    return { rt::pixels_of_twips(twips.left), rt::pixels_of_twips(twips.top), rt::pixels_of_twips(twips.width),
+        rt::pixels_of_twips(twips.height) };
 }
 
 Canvas::Rect pixels(rt::SceneObject const& object)
@@ -43,7 +44,7 @@ void fill_edge(Canvas const& canvas, Canvas::Rect const& box, rt::Color top_left
 
 double client_pixels(float outer, float frame)
 {
-    return (outer - frame) / CanvasView::twips_per_pixel;
+    return rt::pixels_of_twips(outer - frame);
 }
 
 // clang-format off

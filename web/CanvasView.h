@@ -19,8 +19,6 @@ class Window;
 // and sends the player's input to the window it belongs to.
 class CanvasView final : public rt::WindowView {
 public:
-    static constexpr double twips_per_pixel = 15;
-
     explicit CanvasView(rt::Window& window);
     ~CanvasView() override;
     CanvasView(CanvasView const&) = delete;
