@@ -22,7 +22,9 @@ constexpr int largest_side = 16384;
 }
 
 // Qt reads JPEG through a plugin (libqjpeg.so, which Debian ships in
-// libqt6gui6); without it every picture box would stay empty.
+// libqt6gui6); without it every picture box would stay empty. Asked only
+// when a picture could not be read: asking costs start-up the loading of
+// every image plugin.
 void require_jpeg_plugin()
 {
     if (QImageReader::supportedImageFormats().contains("jpeg"))
@@ -47,7 +49,6 @@ QImage decode_jpeg(std::span<std::uint8_t const> bytes)
 {
     if (bytes.empty())
         fail("there are no bytes");
-    require_jpeg_plugin();
     QByteArray const data
         = QByteArray::fromRawData(reinterpret_cast<char const*>(bytes.data()), qsizetype(bytes.size()));
     QBuffer buffer;
@@ -61,8 +62,10 @@ QImage decode_jpeg(std::span<std::uint8_t const> bytes)
     };
     QImageReader reader(&buffer, "jpeg");
     QSize const size = reader.size();
-    if (!size.isValid())
+    if (!size.isValid()) {
+        require_jpeg_plugin();
         fail(cause("the bytes are not a JPEG picture"));
+    }
     check_size(size);
     QImage picture;
     if (!reader.read(&picture))
