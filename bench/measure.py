@@ -106,14 +106,22 @@ class Run:
         return int(rss[1]) / 1024 if rss else float("nan")
 
 
-def start_up(program, session, runs, exits_by_itself):
-    firsts, peaks = [], []
-    for index in range(runs):
-        run = Run(program, session, f"start{index}")
-        firsts.append(run.wait_for_frame())
-        time.sleep(0.05)
-        peaks.append(run.finish(terminate=not exits_by_itself))
-    return statistics.median(firsts), statistics.median(peaks), firsts
+def start_in_turn(programs, session, rounds):
+    """The first frames (ms after exec) and peak RSS (MiB) of PROGRAMS, a
+    list of (path, whether it exits by itself after its first frame): one
+    run of each a round, each first in its turn of the rounds, so that the
+    machine's load falls on all alike. Lists of both, in PROGRAMS' order."""
+    firsts = [[] for _ in programs]
+    peaks = [[] for _ in programs]
+    for index in range(rounds):
+        shift = index % len(programs)
+        for which in list(range(shift, len(programs))) + list(range(shift)):
+            path, exits_by_itself = programs[which]
+            run = Run(path, session, f"start{index}-{which}")
+            firsts[which].append(run.wait_for_frame())
+            time.sleep(0.05)
+            peaks[which].append(run.finish(terminate=not exits_by_itself))
+    return firsts, peaks
 
 
 def ticks_between(lines, start, end):
@@ -253,8 +261,9 @@ def main():
             sys.exit(f"measure: {program} is not built")
 
     with XSession(screen="1280x1024x24") as session:
-        floor_first, floor_rss, _ = start_up(args.floor, session, args.runs, exits_by_itself=True)
-        game_first, game_rss, firsts = start_up(args.game, session, args.runs, exits_by_itself=False)
+        (floor_firsts, firsts), peaks = start_in_turn([(args.floor, True), (args.game, False)], session, args.runs)
+        floor_first, game_first = statistics.median(floor_firsts), statistics.median(firsts)
+        floor_rss, game_rss = (statistics.median(values) for values in peaks)
         lines, steady, fast, still, play_rss = play(args.game, session, args.seconds)
         pointer = pointer_moving(args.game, session, args.seconds)
 
