@@ -222,5 +222,4 @@ TEST(AlienPicture, WithoutQtsJpegPluginStartUpSaysSo)
         testing::StartsWith("alienball: cannot decode the JPEG picture: Qt's JPEG plugin is not installed"));
     EXPECT_THAT(sentence(), testing::HasSubstr("libqt6gui6")) << said;
 }
-
 }
