@@ -8,6 +8,7 @@ mouseMoveEvent) run alternately, each in fresh processes, under the same
 load. Started by bench/latency."""
 
 import argparse
+import json
 import math
 import os
 import random
@@ -187,6 +188,7 @@ def main():
     parser.add_argument("--moves", type=int, default=40, help="timed moves in each process (default 40)")
     parser.add_argument("--wayland", action="store_true",
                         help="run both as Wayland clients of weston, whose output is a window on the Xvfb")
+    parser.add_argument("--verdicts", help="also write every figure with a target, and its verdict, as JSON here")
     args = parser.parse_args()
     commands = {"floor": shlex.split(args.floor), "game": shlex.split(args.game)}
     for command in commands.values():
@@ -232,15 +234,20 @@ def main():
         ("median: game - floor", game[0] - floor[0], 1.5),
         ("90th percentile: game - floor", game[1] - floor[1], 3.0),
     )
-    ok = True
+    verdicts = []
     for what, difference, limit in checks:
         passed = difference <= limit
-        ok &= passed
-        print(f"{what:<44} {difference:8.2f} ms (target <= {limit}) {'PASS' if passed else 'MISS'}")
+        verdicts.append({"group": "latency", "what": f"pointer to pixels, {what} (ms)", "figure": f"{difference:.2f}",
+                         "reference": "", "target": f"<= {limit}", "verdict": "PASS" if passed else "MISS"})
+        print(f"{what:<44} {difference:8.2f} ms (target <= {limit}) {verdicts[-1]['verdict']}")
     if game[2] or floor[2]:
         print(f"moves never centred within {GIVE_UP_S} s: MISS")
-        ok = False
-    return 0 if ok else 1
+        verdicts.append({"group": "latency", "what": f"moves never centred within {GIVE_UP_S} s",
+                         "figure": f"{game[2] + floor[2]}", "reference": "", "target": "0", "verdict": "MISS"})
+    if args.verdicts:
+        with open(args.verdicts, "w") as out:
+            json.dump(verdicts, out)
+    return 0 if all(v["verdict"] == "PASS" for v in verdicts) else 1
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@ manager) and prints their figures beside the targets. Started by
 bench/measure."""
 
 import argparse
+import json
 import os
 import re
 import signal
@@ -36,6 +37,9 @@ POINTER_STEP_PX = 4
 # pacer painted input at once only a whole period after the last frame; the
 # game may spend at most 1.5 times that.
 POINTER_CPU_BEFORE = 5.2
+# The refresh rate Xvfb reports, which the game's frame pacer follows.
+REFRESH_HZ = 60
+PACING = "pacing of ticks and frames"
 
 
 def now_us():
@@ -102,14 +106,22 @@ class Run:
         return int(rss[1]) / 1024 if rss else float("nan")
 
 
-def start_up(program, session, runs, exits_by_itself):
-    firsts, peaks = [], []
-    for index in range(runs):
-        run = Run(program, session, f"start{index}")
-        firsts.append(run.wait_for_frame())
-        time.sleep(0.05)
-        peaks.append(run.finish(terminate=not exits_by_itself))
-    return statistics.median(firsts), statistics.median(peaks), firsts
+def start_in_turn(programs, session, rounds):
+    """The first frames (ms after exec) and peak RSS (MiB) of PROGRAMS, a
+    list of (path, whether it exits by itself after its first frame): one
+    run of each a round, each first in its turn of the rounds, so that the
+    machine's load falls on all alike. Lists of both, in PROGRAMS' order."""
+    firsts = [[] for _ in programs]
+    peaks = [[] for _ in programs]
+    for index in range(rounds):
+        shift = index % len(programs)
+        for which in list(range(shift, len(programs))) + list(range(shift)):
+            path, exits_by_itself = programs[which]
+            run = Run(path, session, f"start{index}-{which}")
+            firsts[which].append(run.wait_for_frame())
+            time.sleep(0.05)
+            peaks[which].append(run.finish(terminate=not exits_by_itself))
+    return firsts, peaks
 
 
 def ticks_between(lines, start, end):
@@ -242,25 +254,33 @@ def main():
     parser.add_argument("--floor", default=os.path.join(ROOT, "build", "floor_window"))
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--seconds", type=float, default=5)
+    parser.add_argument("--verdicts", help="also write every figure with a target, and its verdict, as JSON here")
     args = parser.parse_args()
     for program in (args.game, args.floor):
         if not os.access(program, os.X_OK):
             sys.exit(f"measure: {program} is not built")
 
     with XSession(screen="1280x1024x24") as session:
-        floor_first, floor_rss, _ = start_up(args.floor, session, args.runs, exits_by_itself=True)
-        game_first, game_rss, firsts = start_up(args.game, session, args.runs, exits_by_itself=False)
+        (floor_firsts, firsts), peaks = start_in_turn([(args.floor, True), (args.game, False)], session, args.runs)
+        floor_first, game_first = statistics.median(floor_firsts), statistics.median(firsts)
+        floor_rss, game_rss = (statistics.median(values) for values in peaks)
         lines, steady, fast, still, play_rss = play(args.game, session, args.seconds)
         pointer = pointer_moving(args.game, session, args.seconds)
 
     rows = []
-    def row(what, figure, floor, target, ok):
+    # The figures with a target, by what they tell: bench/run-all's summary.
+    verdicts = []
+    def row(what, figure, floor, target, ok, group):
         rows.append((what, figure, floor, target, verdict(ok)))
+        verdicts.append({"group": group, "what": what, "figure": figure, "reference": floor, "target": target,
+                         "verdict": verdict(ok)})
+    def missing(what, group):
+        row(what, "", "", "", False, group)
 
     row("first frame after exec (median ms)", f"{game_first:.1f}", f"{floor_first:.1f}",
-        "<= 1.3x floor", game_first <= 1.3 * floor_first)
+        "<= 1.3x floor", game_first <= 1.3 * floor_first, "first frame")
     row("peak RSS at first frame (median MiB)", f"{game_rss:.1f}", f"{floor_rss:.1f}",
-        "<= 1.3x floor", game_rss <= 1.3 * floor_rss)
+        "<= 1.3x floor", game_rss <= 1.3 * floor_rss, "peak RSS")
     rows.append(("peak RSS over the whole play run (MiB)", f"{play_rss:.1f}", "", "", ""))
 
     for label, figures, interval, tolerance in (
@@ -270,22 +290,28 @@ def main():
         for axis in axes:
             f = axis_figures(ticks, AXES[axis], interval)
             if f is None:
-                rows.append((f"{axis} at {label}: too few ticks", "", "", "", "MISS"))
+                missing(f"{axis} at {label}: too few ticks", PACING)
                 continue
             name = f"{axis} at {label}"
             row(f"{name}: mean period (ms, {f['ticks']} ticks)", f"{f['period']:.4f}", f"{interval}",
-                f"within {tolerance:.1%}", abs(f["period"] - interval) <= tolerance * interval)
-            row(f"{name}: median error at - due (ms)", f"{f['error']:.3f}", "0", "< 0.25", f["error"] < 0.25)
+                f"within {tolerance:.1%}", abs(f["period"] - interval) <= tolerance * interval, PACING)
+            row(f"{name}: median error at - due (ms)", f"{f['error']:.3f}", "0", "< 0.25", f["error"] < 0.25, PACING)
             row(f"{name}: drift from an ideal schedule (ms)", f"{f['drift']}", "0", "0",
-                f["drift"] == 0 or f["lost_short"] == 0 and f["odd_steps"] == f["lost_long"] > 0)
+                f["drift"] == 0 or f["lost_short"] == 0 and f["odd_steps"] == f["lost_long"] > 0, PACING)
             row(f"{name}: ticks lost to stalls < 50 ms (ticks lost to longer stalls)",
-                f"{f['lost_short']} ({f['lost_long']})", "0", "0", f["lost_short"] == 0)
+                f"{f['lost_short']} ({f['lost_long']})", "0", "0", f["lost_short"] == 0, PACING)
 
     for label, figures, limit in (("11 ms", steady, 5), ("1 ms", fast, 15)):
         seconds = (figures["end"] - figures["start"]) / 1e6
         frames = frames_between(lines, figures["start"], figures["end"])
-        rows.append((f"frames per second at {label}", f"{len(frames) / seconds:.1f}", "", "<= refresh rate", ""))
-        row(f"CPU at {label} (% of a core)", f"{figures['cpu']:.1f}", "", f"< {limit}", figures["cpu"] < limit)
+        # One frame more than the phase's refresh periods is where the
+        # phase's edges fell, not a frame too many.
+        row(f"frames per second at {label}", f"{len(frames) / seconds:.1f}", f"{REFRESH_HZ}", "<= refresh rate",
+            len(frames) <= seconds * REFRESH_HZ + 1, PACING)
+        step = statistics.median(b - a for a, b in zip(frames, frames[1:])) / 1000 if len(frames) > 1 else 0
+        row(f"frame pacing at {label}: median step between frames (ms)", f"{step:.2f}", f"{1000 / REFRESH_HZ:.2f}",
+            "a refresh period, within 1 ms", abs(step - 1000 / REFRESH_HZ) <= 1, PACING)
+        row(f"CPU at {label} (% of a core)", f"{figures['cpu']:.1f}", "", f"< {limit}", figures["cpu"] < limit, "CPU")
         ticks = ticks_between(lines, figures["start"], figures["end"])
         rows.append((f"wake-ups at {label}: woken / tick times + frames", f"{figures['wakes']}",
                      f"{distinct_dues(ticks)} + {len(frames)}", "", ""))
@@ -293,26 +319,30 @@ def main():
     rows.append(("frames per second at 11 ms, pointer at 125 Hz", f"{len(pointer['frames']) / seconds:.1f}", "",
                  "", ""))
     row("CPU at 11 ms, pointer at 125 Hz (% of a core)", f"{pointer['cpu']:.1f}", f"{POINTER_CPU_BEFORE} before",
-        "<= 1.5x before", pointer["cpu"] <= 1.5 * POINTER_CPU_BEFORE)
+        "<= 1.5x before", pointer["cpu"] <= 1.5 * POINTER_CPU_BEFORE, "CPU")
     rows.append(("wake-ups at 11 ms, pointer at 125 Hz: woken / moves sent", f"{pointer['wakes']}",
                  f"{pointer['moves']}", "", ""))
     if not pointer["still_playing"]:
-        rows.append(("pointer at 125 Hz: the game window stopped painting (game over?)", "", "", "", "MISS"))
+        missing("pointer at 125 Hz: the game window stopped painting (game over?)", "CPU")
     if still is None:
-        rows.append(("wake-ups with nothing moving: the game never got there", "", "", "", "MISS"))
+        missing("wake-ups with nothing moving: the game never got there", "CPU")
     else:
         ticks = ticks_between(lines, still["start"], still["end"])
         dues = distinct_dues(ticks)
         frames = frames_between(lines, still["start"], still["end"])
         row("wake-ups with nothing moving (game over): woken / tick times", f"{still['wakes']}",
-            f"{dues}", "no more than tick times (+1%)", still["wakes"] <= dues * 1.01 + 2 and not frames)
-        row("CPU with nothing moving, 1 ms ticks (% of a core)", f"{still['cpu']:.1f}", "", "< 15", still["cpu"] < 15)
+            f"{dues}", "no more than tick times (+1%)", still["wakes"] <= dues * 1.01 + 2 and not frames, "CPU")
+        row("CPU with nothing moving, 1 ms ticks (% of a core)", f"{still['cpu']:.1f}", "", "< 15", still["cpu"] < 15,
+            "CPU")
 
     width = max(len(r[0]) for r in rows)
     print(f"{'measure':<{width}}  {'game':>12}  {'floor/ideal':>12}  {'target':<28} verdict")
     for what, figure, floor, target, ok in rows:
         print(f"{what:<{width}}  {figure:>12}  {floor:>12}  {target:<28} {ok}")
     print(f"first frames (ms): {', '.join(f'{value:.1f}' for value in firsts)}")
+    if args.verdicts:
+        with open(args.verdicts, "w") as out:
+            json.dump(verdicts, out)
     return 0 if all(r[4] != "MISS" for r in rows) else 1
 
 

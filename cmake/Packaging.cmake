@@ -46,7 +46,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_STRIP_FILES TRUE)
 # The shared libraries are found by dpkg-shlibdeps; the window-system plugin
 # that Qt loads at run time and the font are named here, and Qt's Wayland
-# plugin, which a Wayland session uses when it is there.
+# plugin, which a Wayland session uses when it is there. Qt's JPEG plugin,
+# which decodes the alien picture, comes with libqt6gui6, a library the game
+# links; scripts/check-install checks that the package holding the plugin is
+# a dependency.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")

@@ -1,10 +1,13 @@
 #include "JpegImage.h"
 
+#include "JpegWarnings.h"
 #include "PictureError.h"
 
-#include <turbojpeg.h>
+#include <QBuffer>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QImageReader>
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -13,77 +16,61 @@ namespace {
 // and refusing it keeps a bad file from asking for gigabytes.
 constexpr int largest_side = 16384;
 
-struct HandleCloser {
-    void operator()(void* handle) const { tjDestroy(handle); }
-};
-using Decoder = std::unique_ptr<void, HandleCloser>;
-
-[[noreturn]] void fail(const std::string& why)
+[[noreturn]] void fail(std::string const& why)
 {
     throw PictureError("cannot decode the JPEG picture: " + why);
 }
 
-Decoder open_decoder()
+// Qt reads JPEG through a plugin (libqjpeg.so, which Debian ships in
+// libqt6gui6); without it every picture box would stay empty. Asked only
+// when a picture could not be read: asking costs start-up the loading of
+// every image plugin.
+void require_jpeg_plugin()
 {
-    Decoder decoder(tjInitDecompress());
-    if (!decoder) {
-        fail("the decoder could not be started");
-    }
-    return decoder;
+    if (QImageReader::supportedImageFormats().contains("jpeg"))
+        return;
+    QStringList folders;
+    for (QString const& folder : QCoreApplication::libraryPaths())
+        folders << folder + QStringLiteral("/imageformats");
+    fail("Qt's JPEG plugin is not installed (no libqjpeg.so in " + folders.join(QStringLiteral(", ")).toStdString()
+        + "; it comes with the package libqt6gui6)");
 }
 
-// TurboJPEG keeps the libjpeg messages to itself (nothing reaches stderr) and
-// hands them back here.
-std::string last_error(const Decoder& decoder)
+void check_size(QSize const& size)
 {
-    return tjGetErrorStr2(decoder.get());
-}
-
-struct Size {
-    int width = 0;
-    int height = 0;
-};
-
-Size read_size(const Decoder& decoder, std::span<const std::uint8_t> bytes)
-{
-    Size size;
-    int subsampling = 0;
-    int colourspace = 0;
-    // TurboJPEG's API predates const-correctness; it does not write the input.
-    auto* data = const_cast<unsigned char*>(bytes.data());
-    if (tjDecompressHeader3(decoder.get(), data, bytes.size(), &size.width, &size.height, &subsampling,
-                            &colourspace)
-        != 0) {
-        fail(last_error(decoder));
-    }
-    if (size.width <= 0 || size.height <= 0 || size.width > largest_side || size.height > largest_side) {
-        fail("the picture claims an impossible size of " + std::to_string(size.width) + " x "
-             + std::to_string(size.height));
-    }
-    return size;
+    if (size.width() <= 0 || size.height() <= 0 || size.width() > largest_side || size.height() > largest_side)
+        fail("the picture claims an impossible size of " + std::to_string(size.width()) + " x "
+            + std::to_string(size.height()));
 }
 
 }
 
-QImage decode_jpeg(std::span<const std::uint8_t> bytes)
+QImage decode_jpeg(std::span<std::uint8_t const> bytes)
 {
-    if (bytes.empty()) {
+    if (bytes.empty())
         fail("there are no bytes");
-    }
-    const Decoder decoder = open_decoder();
-    const Size size = read_size(decoder, bytes);
-    QImage picture(size.width, size.height, QImage::Format_RGB888);
-    if (picture.isNull()) {
-        fail("there is no memory for a picture of " + std::to_string(size.width) + " x " + std::to_string(size.height));
-    }
+    QByteArray const data
+        = QByteArray::fromRawData(reinterpret_cast<char const*>(bytes.data()), qsizetype(bytes.size()));
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
 
-    // A truncated or damaged file only raises a libjpeg warning and would be
-    // padded with grey; stopping on warnings turns it into the error it is.
-    auto* data = const_cast<unsigned char*>(bytes.data());
-    if (tjDecompress2(decoder.get(), data, bytes.size(), picture.bits(), size.width, int(picture.bytesPerLine()),
-                      size.height, TJPF_RGB, TJFLAG_ACCURATEDCT | TJFLAG_STOPONWARNING)
-        != 0) {
-        fail(last_error(decoder));
+    JpegWarnings const warnings;
+    // What the plugin said first names the cause best.
+    auto const cause = [&warnings](std::string const& otherwise) {
+        return warnings.said().empty() ? otherwise : warnings.said().front();
+    };
+    QImageReader reader(&buffer, "jpeg");
+    QSize const size = reader.size();
+    if (!size.isValid()) {
+        require_jpeg_plugin();
+        fail(cause("the bytes are not a JPEG picture"));
     }
-    return picture;
+    check_size(size);
+    QImage picture;
+    if (!reader.read(&picture))
+        fail(cause(reader.errorString().toStdString()));
+    if (!warnings.said().empty())
+        fail(warnings.said().front());
+    return picture.convertToFormat(QImage::Format_RGB888);
 }

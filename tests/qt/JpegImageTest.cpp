@@ -2,6 +2,12 @@
 #include "JpegImage.h"
 #include "PictureError.h"
 
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +15,8 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <span>
 #include <string>
@@ -49,6 +57,26 @@ TEST(AlienPicture, DecodesToThirtyByThirty)
     const QImage picture = decode_jpeg(assets::alien_jpeg());
     EXPECT_EQ(picture.size(), QSize(30, 30));
     EXPECT_EQ(picture.format(), QImage::Format_RGB888);
+}
+
+std::vector<std::uint8_t> rgb_bytes(QImage const& picture)
+{
+    std::vector<std::uint8_t> bytes;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto const* line = picture.constScanLine(y);
+        bytes.insert(bytes.end(), line, line + picture.width() * 3);
+    }
+    return bytes;
+}
+
+// The reference was decoded by libjpeg-turbo with its accurate integer
+// transform; the page's tests hold the browser's decoding to it as well.
+TEST(AlienPicture, DecodesToTheReferencePixelsExactly)
+{
+    std::ifstream file(ALIENBALL_ALIEN_PIXELS, std::ios::binary);
+    std::vector<std::uint8_t> const reference { std::istreambuf_iterator<char>(file), {} };
+    ASSERT_EQ(reference.size(), 30u * 30u * 3u);
+    EXPECT_TRUE(rgb_bytes(decode_jpeg(assets::alien_jpeg())) == reference);
 }
 
 struct ColourSample {
@@ -111,6 +139,30 @@ std::vector<std::uint8_t> first_half_of_alien()
     return {bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2)};
 }
 
+std::vector<std::uint8_t> alien_with_damaged_scan()
+{
+    const auto bytes = assets::alien_jpeg();
+    std::vector<std::uint8_t> damaged(bytes.begin(), bytes.end());
+    for (std::size_t i = damaged.size() / 2; i < damaged.size() / 2 + 20; ++i) {
+        damaged[i] ^= 0x5A;
+    }
+    return damaged;
+}
+
+// The frame header's height and width, both claiming 20,000 pixels.
+std::vector<std::uint8_t> alien_claiming_twenty_thousand_pixels()
+{
+    const auto bytes = assets::alien_jpeg();
+    std::vector<std::uint8_t> claiming(bytes.begin(), bytes.end());
+    const std::array<std::uint8_t, 2> frame_header { 0xFF, 0xC0 };
+    const auto at = std::search(claiming.begin(), claiming.end(), frame_header.begin(), frame_header.end());
+    for (const std::ptrdiff_t offset : { 5, 7 }) {
+        at[offset] = 0x4E;
+        at[offset + 1] = 0x20;
+    }
+    return claiming;
+}
+
 class MalformedJpeg : public testing::TestWithParam<Malformed> {};
 
 // A picture that cannot be shown is a start-up failure of its own, with a
@@ -127,8 +179,47 @@ TEST_P(MalformedJpeg, ThrowsPictureErrorNamingTheCause)
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, MalformedJpeg,
-                         testing::Values(Malformed{"empty", {}}, Malformed{"garbage", garbage()},
-                                         Malformed{"truncated_to_half", first_half_of_alien()}),
-                         [](const testing::TestParamInfo<Malformed>& info) { return info.param.name; });
+    testing::Values(Malformed { "empty", {} }, Malformed { "garbage", garbage() },
+        Malformed { "truncated_to_half", first_half_of_alien() },
+        Malformed { "damaged_scan", alien_with_damaged_scan() },
+        Malformed { "claiming_20000_a_side", alien_claiming_twenty_thousand_pixels() }),
+    [](const testing::TestParamInfo<Malformed>& info) { return info.param.name; });
 
+// Qt reads JPEG through a plugin. The game, copied beside a qt.conf that
+// points Qt at an empty plugin folder (but for the offscreen platform), must
+// say that the plugin is missing before any window, not show empty boxes.
+TEST(AlienPicture, WithoutQtsJpegPluginStartUpSaysSo)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QString const game = folder.filePath("alienball");
+    ASSERT_TRUE(QFile::copy(ALIENBALL_GAME, game));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("no-plugins"));
+    std::ofstream(folder.filePath("qt.conf").toStdString())
+        << "[Paths]\nPlugins = " << folder.filePath("no-plugins").toStdString() << "\n";
+
+    QProcess process;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_PLUGIN_PATH");
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("QT_QPA_PLATFORM_PLUGIN_PATH", QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms");
+    process.setProcessEnvironment(environment);
+    process.setReadChannel(QProcess::StandardError);
+    process.start(game, {});
+    // The sentence comes on standard error, perhaps after Qt's own notes;
+    // then a message box waits for the player, which the test does not.
+    std::string said;
+    auto const sentence = [&said] {
+        auto const at = said.find("alienball: ");
+        auto const end = at == std::string::npos ? at : said.find('\n', at);
+        return end == std::string::npos ? std::string() : said.substr(at, end - at);
+    };
+    while (sentence().empty() && process.waitForReadyRead(30000))
+        said += process.readAllStandardError().toStdString();
+    process.kill();
+    process.waitForFinished();
+    EXPECT_THAT(sentence(),
+        testing::StartsWith("alienball: cannot decode the JPEG picture: Qt's JPEG plugin is not installed"));
+    EXPECT_THAT(sentence(), testing::HasSubstr("libqt6gui6")) << said;
+}
 }
