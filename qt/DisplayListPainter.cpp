@@ -7,7 +7,8 @@
 
 #include <variant>
 
-DisplayListPainter::DisplayListPainter(QPainter& painter, QRect const& repainted, int logical_dpi, PictureImages& pictures)
+DisplayListPainter::DisplayListPainter(
+    QPainter& painter, QRect const& repainted, int logical_dpi, PictureImages& pictures)
     : m_painter(painter)
     , m_repainted(m_to_device.mapRect(QRectF(repainted)).toAlignedRect())
     , m_logical_dpi(logical_dpi)

@@ -23,13 +23,13 @@ namespace {
 QColor const button_face = DisplayListPainter::color_of(view::classic::button_face);
 
 Qt::WindowStates const frame_states = Qt::WindowMinimized | Qt::WindowMaximized;
-
 }
 
 FormView::FormView(rt::Window& window)
     : m_window(window)
     , m_look(window)
-    , m_pacer(*this, [&clock = window.program().clock()] { return clock.elapsed_ns(); },
+    , m_pacer(
+          *this, [&clock = window.program().clock()] { return clock.elapsed_ns(); },
           [&clock = window.program().clock()]() -> std::optional<std::int64_t> {
               // The game's ticks are the ones a paint must not hold up.
               auto const deadline = clock.deadline();
@@ -61,7 +61,8 @@ void FormView::add_button(rt::CommandButton& button)
         classic->setParent(push_button);
         push_button->setStyle(classic);
     }
-    push_button->setGeometry(DisplayListPainter::rect_of(view::WindowLook::rounded(view::WindowLook::pixels_of(button.bounds()))));
+    push_button->setGeometry(
+        DisplayListPainter::rect_of(view::WindowLook::rounded(view::WindowLook::pixels_of(button.bounds()))));
     push_button->setFont(DisplayListPainter::font_of(m_window.design().font, logicalDpiY()));
     push_button->setAutoDefault(true);
     push_button->setFocus();

@@ -19,5 +19,4 @@ struct Picture {
     std::span<const std::uint8_t> jpeg;
     Drawing draw = nullptr;
 };
-
 }

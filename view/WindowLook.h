@@ -48,7 +48,7 @@ public:
     // The window's face and the objects that `keep` accepts. Labels and
     // shapes are drawn on the window's surface in design order; picture
     // boxes are windows of their own, above all of them.
-    template <class Keep>
+    template<class Keep>
     void draw_if(double ratio, DisplayList& list, Keep const& keep) const;
 
     // The window's texts: in design order, which is how its counters read as
@@ -67,7 +67,7 @@ private:
     rt::Window const& m_window;
 };
 
-template <class Keep>
+template<class Keep>
 void WindowLook::draw_if(double ratio, DisplayList& list, Keep const& keep) const
 {
     list.clear();

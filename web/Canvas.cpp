@@ -133,13 +133,13 @@ public:
     void operator()(view::PictureItem const& picture) const
     {
         auto const image = PagePictures::at_ratio(*picture.picture, m_ratio);
-        js_draw_picture(image.jpeg, image.side, picture.box.left, picture.box.top, picture.box.width, picture.box.height);
+        js_draw_picture(
+            image.jpeg, image.side, picture.box.left, picture.box.top, picture.box.width, picture.box.height);
     }
 
 private:
     double m_ratio;
 };
-
 }
 
 Canvas::Canvas(std::string element_id)

@@ -47,8 +47,8 @@ void CanvasView::add_button(rt::Control const& control)
     auto const& button = static_cast<rt::CommandButton const&>(control);
     auto const box = view::WindowLook::pixels_of(button.bounds());
     auto const& font = m_window.design().font;
-    js_button_created(&m_window, &button, button.name().c_str(), button.Caption.value().c_str(), box.left, box.top, box.width,
-        box.height, view::css_font_families(font.face).c_str(), view::font_pixels(font.points));
+    js_button_created(&m_window, &button, button.name().c_str(), button.Caption.value().c_str(), box.left, box.top,
+        box.width, box.height, view::css_font_families(font.face).c_str(), view::font_pixels(font.points));
 }
 
 void CanvasView::show()

@@ -1,8 +1,8 @@
 #include "PagePictures.h"
 
 #include "Picture.h"
-#include "PictureScale.h"
 #include "PictureError.h"
+#include "PictureScale.h"
 
 #include <emscripten.h>
 

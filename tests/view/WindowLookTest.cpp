@@ -68,7 +68,7 @@ void PrintTo(Color const& color, std::ostream* out)
 
 namespace {
 
-template <class Item>
+template<class Item>
 std::vector<std::size_t> places_of(DisplayList const& list)
 {
     std::vector<std::size_t> places;
@@ -238,11 +238,14 @@ TEST_P(WindowLookAtRatio, CircleFitsTheMiddleOfAWideBox)
 }
 
 INSTANTIATE_TEST_SUITE_P(PixelRatios, WindowLookAtRatio,
-    testing::Values(
-        Scale { 1, { 0, 0, 659, 489 }, { 0, 0, 416, 190 }, { 25, 24, 33, 33 }, { 26, 25, 31, 31 }, { 27, 26, 29, 29 }, 30 },
-        Scale { 1.25, { 0, 0, 824, 611 }, { 0, 0, 520, 238 }, { 31, 30, 41, 41 }, { 32, 31, 39, 39 }, { 33, 33, 36, 36 }, 38 },
-        Scale { 1.5, { 0, 0, 989, 734 }, { 0, 0, 624, 285 }, { 37, 36, 49, 50 }, { 38, 38, 47, 46 }, { 40, 39, 43, 44 }, 45 },
-        Scale { 2, { 0, 0, 1318, 978 }, { 0, 0, 832, 380 }, { 49, 48, 66, 66 }, { 51, 50, 62, 62 }, { 53, 52, 58, 58 }, 60 }),
+    testing::Values(Scale { 1, { 0, 0, 659, 489 }, { 0, 0, 416, 190 }, { 25, 24, 33, 33 }, { 26, 25, 31, 31 },
+                        { 27, 26, 29, 29 }, 30 },
+        Scale { 1.25, { 0, 0, 824, 611 }, { 0, 0, 520, 238 }, { 31, 30, 41, 41 }, { 32, 31, 39, 39 },
+            { 33, 33, 36, 36 }, 38 },
+        Scale { 1.5, { 0, 0, 989, 734 }, { 0, 0, 624, 285 }, { 37, 36, 49, 50 }, { 38, 38, 47, 46 }, { 40, 39, 43, 44 },
+            45 },
+        Scale { 2, { 0, 0, 1318, 978 }, { 0, 0, 832, 380 }, { 49, 48, 66, 66 }, { 51, 50, 62, 62 }, { 53, 52, 58, 58 },
+            60 }),
     [](testing::TestParamInfo<Scale> const& info) {
         std::string name = "x" + std::to_string(info.param.ratio);
         name.erase(name.find_last_not_of('0') + 1);
