@@ -216,7 +216,8 @@ TEST_P(WindowLookAtRatio, LabelIsTextInItsBoxAndFont)
 TEST_P(WindowLookAtRatio, CircleFitsTheMiddleOfAWideBox)
 {
     double const ratio = GetParam().ratio;
-    rt::Window window(project, "Shapes", { .caption = "Shapes", .client_width = 3000, .client_height = 3000, .key_preview = false, .font = {} });
+    rt::Window window(project, "Shapes",
+        { .caption = "Shapes", .client_width = 3000, .client_height = 3000, .key_preview = false, .font = {} });
     rt::Bounds const wide { 1500, 3000, 600, 300 };
     rt::Shape const circle(window, "Circle", wide, { rt::ShapeForm::Circle, { 1, 2, 3 }, rt::Outline::None });
     rt::Shape const oval(window, "Oval", wide, { rt::ShapeForm::Oval, { 1, 2, 3 }, rt::Outline::Thin });
