@@ -28,8 +28,7 @@ Qt::WindowStates const frame_states = Qt::WindowMinimized | Qt::WindowMaximized;
 FormView::FormView(rt::Window& window)
     : m_window(window)
     , m_look(window)
-    , m_pacer(
-          *this, [&clock = window.program().clock()] { return clock.elapsed_ns(); },
+    , m_pacer(*this, [&clock = window.program().clock()] { return clock.elapsed_ns(); },
           [&clock = window.program().clock()]() -> std::optional<std::int64_t> {
               // The game's ticks are the ones a paint must not hold up.
               auto const deadline = clock.deadline();
