@@ -2,11 +2,9 @@
 
 #include "ClassicLook.h"
 #include "CommandButton.h"
+#include "DisplayListPainter.h"
 #include "InputCodes.h"
-#include "Label.h"
-#include "PictureBox.h"
 #include "Program.h"
-#include "Shape.h"
 #include "Twips.h"
 #include "Window.h"
 
@@ -22,63 +20,14 @@
 
 namespace {
 
-QColor qt_color(rt::Color const& color)
-{
-    return { color.red, color.green, color.blue };
-}
-
-QColor const button_face = qt_color(rt::classic::button_face);
-QColor const shadow = qt_color(rt::classic::shadow);
-QColor const dark_shadow = qt_color(rt::classic::dark_shadow);
-QColor const highlight = qt_color(rt::classic::highlight);
-QColor const light = qt_color(rt::classic::light);
-constexpr double edge = rt::classic::edge_width;
+QColor const button_face = DisplayListPainter::color_of(view::classic::button_face);
 
 Qt::WindowStates const frame_states = Qt::WindowMinimized | Qt::WindowMaximized;
-
-QRectF pixels(rt::Bounds const& twips)
-{
-    return { rt::pixels_of_twips(twips.left), rt::pixels_of_twips(twips.top), rt::pixels_of_twips(twips.width),
-        rt::pixels_of_twips(twips.height) };
-}
-
-QRectF pixels(rt::SceneObject const& object)
-{
-    return pixels(rt::Bounds { object.Left.value(), object.Top.value(), object.Width, object.Height });
-}
-
-// The design's face is not on Linux; Liberation Sans has its metrics. The
-// families are tried in order by the font matcher, which spares start-up a
-// walk through every installed font.
-QStringList families_of(std::string const& face)
-{
-    if (face != "MS Sans Serif")
-        return { QString::fromStdString(face) };
-    return { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") };
-}
-
-QFont qt_font(rt::Font const& font, QWidget const& widget)
-{
-    QFont result;
-    result.setFamilies(families_of(font.face));
-    result.setPointSizeF(font.points * 96.0 / widget.logicalDpiY());
-    result.setWeight(QFont::Weight(font.weight));
-    result.setStyleStrategy(QFont::PreferAntialias);
-    return result;
-}
-
-void fill_edge(QPainter& painter, QRectF const& box, QColor const& top_left, QColor const& bottom_right)
-{
-    painter.fillRect(QRectF(box.left(), box.top(), box.width(), edge), top_left);
-    painter.fillRect(QRectF(box.left(), box.top(), edge, box.height()), top_left);
-    painter.fillRect(QRectF(box.left(), box.bottom() - edge, box.width(), edge), bottom_right);
-    painter.fillRect(QRectF(box.right() - edge, box.top(), edge, box.height()), bottom_right);
-}
-
 }
 
 FormView::FormView(rt::Window& window)
     : m_window(window)
+    , m_look(window)
     , m_pacer(*this, [&clock = window.program().clock()] { return clock.elapsed_ns(); },
           [&clock = window.program().clock()]() -> std::optional<std::int64_t> {
               // The game's ticks are the ones a paint must not hold up.
@@ -100,7 +49,7 @@ FormView::FormView(rt::Window& window)
     for (auto* control : window.controls()) {
         if (control->kind() == rt::ControlKind::CommandButton)
             add_button(static_cast<rt::CommandButton&>(*control));
-        m_painted_at[control] = area_of(*control);
+        m_painted_at[control] = DisplayListPainter::rect_of(view::WindowLook::repaint_area(*control));
     }
 }
 
@@ -111,8 +60,9 @@ void FormView::add_button(rt::CommandButton& button)
         classic->setParent(push_button);
         push_button->setStyle(classic);
     }
-    push_button->setGeometry(pixels(button.bounds()).toRect());
-    push_button->setFont(qt_font(m_window.design().font, *this));
+    push_button->setGeometry(
+        DisplayListPainter::rect_of(view::WindowLook::rounded(view::WindowLook::pixels_of(button.bounds()))));
+    push_button->setFont(DisplayListPainter::font_of(m_window.design().font, logicalDpiY()));
     push_button->setAutoDefault(true);
     push_button->setFocus();
     // The button is the only object of its window that takes the keyboard
@@ -126,8 +76,7 @@ void FormView::add_button(rt::CommandButton& button)
 
 QSize FormView::model_client_size() const
 {
-    return { qRound(rt::pixels_of_twips(m_window.normal_width() - rt::Window::frame_width)),
-        qRound(rt::pixels_of_twips(m_window.normal_height() - rt::Window::frame_height)) };
+    return DisplayListPainter::rect_of(m_look.client_area()).size();
 }
 
 QPushButton* FormView::button_of(rt::CommandButton const& button) const
@@ -219,24 +168,11 @@ void FormView::control_changed(rt::Control const& control)
 // the window over three hundred thousand.
 void FormView::mark_changed(rt::Control const& control)
 {
-    auto const now = area_of(control);
+    auto const now = DisplayListPainter::rect_of(view::WindowLook::repaint_area(control));
     auto& before = m_painted_at[&control];
     m_dirty += before;
     m_dirty += now;
     before = now;
-}
-
-QRect FormView::area_of(rt::Control const& control)
-{
-    QRectF area;
-    if (control.kind() == rt::ControlKind::Label)
-        area = pixels(static_cast<rt::Label const&>(control).bounds());
-    else if (control.kind() == rt::ControlKind::Shape || control.kind() == rt::ControlKind::PictureBox)
-        area = pixels(static_cast<rt::SceneObject const&>(control));
-    else
-        return {};
-    // A pixel more on each side for antialiased edges.
-    return area.toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 void FormView::paint_changes()
@@ -244,8 +180,6 @@ void FormView::paint_changes()
     repaint(std::exchange(m_dirty, QRegion()));
 }
 
-// Labels and shapes are drawn on the window's surface in design order;
-// picture boxes are windows of their own, above all of them.
 // Objects outside the region being repainted are skipped, so a frame that
 // only moves the ball lays out no text and draws no saucer.
 void FormView::paintEvent(QPaintEvent* event)
@@ -259,91 +193,11 @@ void FormView::paintEvent(QPaintEvent* event)
 void FormView::paint_region(QRegion const& region)
 {
     QPainter painter(this);
-    painter.fillRect(region.boundingRect(), button_face);
-    auto const in_region = [&region](rt::Control const& control) { return region.intersects(area_of(control)); };
-    for (auto const* control : m_window.controls()) {
-        if (!in_region(*control))
-            continue;
-        if (control->kind() == rt::ControlKind::Label)
-            paint_label(painter, static_cast<rt::Label const&>(*control));
-        else if (control->kind() == rt::ControlKind::Shape)
-            paint_shape(painter, static_cast<rt::Shape const&>(*control));
-    }
-    for (auto const* control : m_window.controls())
-        if (control->kind() == rt::ControlKind::PictureBox && in_region(*control))
-            paint_picture_box(painter, static_cast<rt::PictureBox const&>(*control));
-}
-
-void FormView::paint_label(QPainter& painter, rt::Label const& label) const
-{
-    QRectF const box = pixels(label.bounds());
-    painter.save();
-    painter.setClipRect(box);
-    painter.fillRect(box, button_face);
-    painter.setPen(Qt::black);
-    painter.setFont(font_of(label));
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(label.Caption.value()));
-    painter.restore();
-}
-
-QFont FormView::font_of(rt::Label const& label) const
-{
-    return qt_font(label.font().value_or(m_window.design().font), *this);
-}
-
-void FormView::paint_shape(QPainter& painter, rt::Shape const& shape) const
-{
-    auto const& look = shape.look();
-    QRectF box = pixels(shape);
-    if (look.form == rt::ShapeForm::Circle) {
-        double const diameter = std::min(box.width(), box.height());
-        box = QRectF(box.center().x() - diameter / 2, box.center().y() - diameter / 2, diameter, diameter);
-    }
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(qt_color(look.fill));
-    if (look.outline == rt::Outline::Thin) {
-        painter.setPen(QPen(Qt::black, 1));
-        box.adjust(0.5, 0.5, -0.5, -0.5);
-    } else {
-        painter.setPen(Qt::NoPen);
-    }
-    painter.drawEllipse(box);
-    painter.restore();
-}
-
-void FormView::paint_picture_box(QPainter& painter, rt::PictureBox const& box)
-{
-    if (box.Visible != rt::True)
-        return;
-    QRectF const outer = pixels(box);
-    fill_edge(painter, outer, shadow, highlight);
-    QRectF const inner_edge = outer.adjusted(edge, edge, -edge, -edge);
-    fill_edge(painter, inner_edge, dark_shadow, light);
-    QRectF const inside = inner_edge.adjusted(edge, edge, -edge, -edge);
-    painter.fillRect(inside, button_face);
-    if (!box.picture().jpeg.empty()) {
-        painter.save();
-        painter.setClipRect(inside);
-        draw_crisp(painter, inside.topLeft(), box.picture());
-        painter.restore();
-    }
-}
-
-// The picture is drawn one device pixel for one of its own pixels, from a
-// whole device pixel: at a ratio of 1 the JPEG the game carries, at any
-// other the saucer drawn at that many pixels, so it fills its box at 1.25 or
-// 1.5 as at 1 and stays crisp. Scaling the 30 pixels by the ratio would
-// smear the saucer or give it columns of uneven width.
-void FormView::draw_crisp(QPainter& painter, QPointF at, rt::Picture const& picture)
-{
-    // The painter's scale to device pixels is the screen's ratio, also when
-    // the window is rendered into an image of another ratio.
-    QTransform const to_device = painter.deviceTransform();
-    QImage const& image = m_pictures.at_ratio(picture, to_device.m11());
-    QPointF const device_at = to_device.map(at);
-    painter.setWorldTransform(to_device.inverted(), true);
-    painter.drawImage(QPointF(std::round(device_at.x()), std::round(device_at.y())), image);
+    DisplayListPainter display(painter, region.boundingRect(), logicalDpiY(), m_pictures);
+    m_look.draw_if(display.ratio(), m_display_list, [&region](rt::Control const& control) {
+        return region.intersects(DisplayListPainter::rect_of(view::WindowLook::repaint_area(control)));
+    });
+    display.draw(m_display_list);
 }
 
 void FormView::mouseMoveEvent(QMouseEvent* event)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "DisplayList.h"
 #include "FramePacer.h"
 #include "PictureImages.h"
+#include "WindowLook.h"
 #include "WindowSystem.h"
 
 #include <QImage>
@@ -12,15 +14,10 @@
 #include <utility>
 #include <vector>
 
-class QPainter;
 class QPushButton;
 
 namespace rt {
 class CommandButton;
-class Label;
-class PictureBox;
-struct Picture;
-class Shape;
 class Window;
 }
 
@@ -60,16 +57,13 @@ private:
     bool size_waits_for_normal_state() const;
     void window_system_state_changed(Qt::WindowStates states);
     void mark_changed(rt::Control const& control);
-    static QRect area_of(rt::Control const& control);
     void paint_changes();
     void paint_region(QRegion const& region);
-    void paint_label(QPainter& painter, rt::Label const& label) const;
-    void paint_shape(QPainter& painter, rt::Shape const& shape) const;
-    void paint_picture_box(QPainter& painter, rt::PictureBox const& box);
-    void draw_crisp(QPainter& painter, QPointF at, rt::Picture const& picture);
-    QFont font_of(rt::Label const& label) const;
 
     rt::Window& m_window;
+    view::WindowLook const m_look;
+    // What the last frame drew, kept for its room.
+    view::DisplayList m_display_list;
     std::vector<std::pair<rt::CommandButton const*, QPushButton*>> m_buttons;
     PictureImages m_pictures;
     // Where each object was last drawn, and what the next frame must repaint.

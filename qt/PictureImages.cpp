@@ -2,6 +2,7 @@
 
 #include "JpegImage.h"
 #include "Picture.h"
+#include "PictureScale.h"
 
 #include <cmath>
 #include <vector>
@@ -19,7 +20,7 @@ QImage drawable(QImage const& rgb)
 QImage const& PictureImages::at_ratio(rt::Picture const& picture, double device_pixel_ratio)
 {
     QImage const& own = decoded(picture);
-    int const side = rt::side_at_ratio(own.width(), device_pixel_ratio);
+    int const side = view::side_at_ratio(own.width(), device_pixel_ratio);
     if (side == own.width() || !picture.draw)
         return own;
     return drawn(picture, side);

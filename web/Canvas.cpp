@@ -1,6 +1,12 @@
 #include "Canvas.h"
 
+#include "DesignFont.h"
+#include "PagePictures.h"
+
 #include <emscripten.h>
+
+#include <utility>
+#include <variant>
 
 namespace {
 
@@ -15,68 +21,63 @@ int rgb_of(rt::Color color)
 // than all the drawing of a frame. The page says how many device pixels a
 // CSS pixel of the design takes: the screen's ratio, times the scale that
 // fits the window on a small screen.
-EM_JS(double, js_begin_frame, (char const* id, double width, double height), {
+EM_JS(double, js_drawing_ratio, (), { return Module.page.drawing_ratio(); });
+
+EM_JS(void, js_begin_frame, (char const* id, int width, int height), {
     const canvas = document.getElementById(UTF8ToString(id));
-    const ratio = Module.page.drawing_ratio();
-    const device_width = Math.round(width * ratio);
-    const device_height = Math.round(height * ratio);
-    if (canvas.width !== device_width || canvas.height !== device_height) {
-        canvas.width = device_width;
-        canvas.height = device_height;
+    if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
     }
     const context = canvas.getContext("2d");
     context.setTransform(1, 0, 0, 1, 0, 0);
-    Module.painting = { canvas, context, ratio };
-    return ratio;
+    Module.painting = { canvas, context };
 });
 
-EM_JS(void, js_fill_rect, (double x, double y, double w, double h, int rgb), {
-    const { context, ratio } = Module.painting;
-    const left = Math.round(x * ratio), top = Math.round(y * ratio);
+EM_JS(void, js_fill_rect, (int left, int top, int width, int height, int rgb), {
+    const { context } = Module.painting;
     context.fillStyle = "#" + rgb.toString(16).padStart(6, "0");
-    context.fillRect(left, top, Math.round((x + w) * ratio) - left, Math.round((y + h) * ratio) - top);
+    context.fillRect(left, top, width, height);
 });
 
-EM_JS(void, js_fill_oval, (double x, double y, double w, double h, int rgb, bool outlined), {
-    const { context, ratio } = Module.painting;
-    const inset = outlined ? 0.5 : 0;
+EM_JS(void, js_fill_ellipse, (double x, double y, double radius_x, double radius_y, int rgb, double outline), {
+    const { context } = Module.painting;
     context.beginPath();
-    context.ellipse((x + w / 2) * ratio, (y + h / 2) * ratio, Math.max(0, w / 2 - inset) * ratio,
-        Math.max(0, h / 2 - inset) * ratio, 0, 0, 2 * Math.PI);
+    context.ellipse(x, y, radius_x, radius_y, 0, 0, 2 * Math.PI);
     context.fillStyle = "#" + rgb.toString(16).padStart(6, "0");
     context.fill();
-    if (outlined) {
-        context.lineWidth = ratio;
+    if (outline > 0) {
+        context.lineWidth = outline;
         context.strokeStyle = "#000000";
         context.stroke();
     }
 });
 
 EM_JS(void, js_draw_text, (double x, double y, double w, double h, char const* text, char const* families, double size), {
-    const { context, ratio } = Module.painting;
+    const { context } = Module.painting;
     context.save();
     context.beginPath();
-    context.rect(x * ratio, y * ratio, w * ratio, h * ratio);
+    context.rect(x, y, w, h);
     context.clip();
-    context.font = size * ratio + "px " + UTF8ToString(families);
+    context.font = size + "px " + UTF8ToString(families);
     context.fillStyle = "#000000";
     context.textBaseline = "alphabetic";
     const metrics = context.measureText("Hg");
     const ascent = metrics.fontBoundingBoxAscent;
     const line_height = ascent + metrics.fontBoundingBoxDescent;
     let line = "";
-    let top = y * ratio;
+    let top = y;
     for (const word of UTF8ToString(text).split(" ")) {
         const longer = line === "" ? word : line + " " + word;
-        if (line !== "" && context.measureText(longer).width > w * ratio) {
-            context.fillText(line, x * ratio, top + ascent);
+        if (line !== "" && context.measureText(longer).width > w) {
+            context.fillText(line, x, top + ascent);
             top += line_height;
             line = word;
         } else {
             line = longer;
         }
     }
-    context.fillText(line, x * ratio, top + ascent);
+    context.fillText(line, x, top + ascent);
     context.restore();
 });
 
@@ -90,13 +91,12 @@ EM_JS(void, js_describe, (char const* text, char const* reading), {
     }
 });
 
-EM_JS(void, js_draw_picture, (std::uint8_t const* jpeg, int side, double x, double y, double w, double h), {
-    const { context, ratio } = Module.painting;
+EM_JS(void, js_draw_picture, (std::uint8_t const* jpeg, int side, int left, int top, int w, int h), {
+    const { context } = Module.painting;
     const image = Module.page.picture(jpeg, side);
-    const left = Math.round(x * ratio), top = Math.round(y * ratio);
     // The box's edges cut the picture as a source rectangle: no clip path.
-    const width = Math.min(image.width, Math.round((x + w) * ratio) - left);
-    const height = Math.min(image.height, Math.round((y + h) * ratio) - top);
+    const width = Math.min(image.width, w);
+    const height = Math.min(image.height, h);
     if (width > 0 && height > 0) {
         context.imageSmoothingEnabled = false;
         context.drawImage(image, 0, 0, width, height, left, top, width, height);
@@ -104,56 +104,63 @@ EM_JS(void, js_draw_picture, (std::uint8_t const* jpeg, int side, double x, doub
 });
 // clang-format on
 
+// One call into the page for each item: a frame of the game window is some
+// forty of them.
+class ItemDrawer {
+public:
+    explicit ItemDrawer(double ratio)
+        : m_ratio(ratio)
+    {
+    }
+
+    void operator()(view::Fill const& fill) const
+    {
+        js_fill_rect(fill.area.left, fill.area.top, fill.area.width, fill.area.height, rgb_of(fill.color));
+    }
+
+    void operator()(view::Ellipse const& ellipse) const
+    {
+        js_fill_ellipse(ellipse.centre_x, ellipse.centre_y, ellipse.radius_x, ellipse.radius_y, rgb_of(ellipse.fill),
+            ellipse.outline);
+    }
+
+    void operator()(view::Text const& text) const
+    {
+        js_draw_text(text.box.left, text.box.top, text.box.width, text.box.height, text.text->c_str(),
+            view::css_font_families(text.font->face).c_str(), text.pixel_size);
+    }
+
+    void operator()(view::PictureItem const& picture) const
+    {
+        auto const image = PagePictures::at_ratio(*picture.picture, m_ratio);
+        js_draw_picture(
+            image.jpeg, image.side, picture.box.left, picture.box.top, picture.box.width, picture.box.height);
+    }
+
+private:
+    double m_ratio;
+};
 }
 
-Canvas::Canvas(std::string element_id, double css_width, double css_height)
+Canvas::Canvas(std::string element_id)
     : m_element_id(std::move(element_id))
-    , m_css_width(css_width)
-    , m_css_height(css_height)
 {
 }
 
-void Canvas::begin_frame()
+double Canvas::drawing_ratio()
 {
-    m_device_pixel_ratio = js_begin_frame(m_element_id.c_str(), m_css_width, m_css_height);
+    return js_drawing_ratio();
 }
 
-void Canvas::fill_rect(Rect const& box, rt::Color fill) const
+void Canvas::draw(view::DisplayList const& list, view::PixelRect const& device, double ratio) const
 {
-    js_fill_rect(box.left, box.top, box.width, box.height, rgb_of(fill));
-}
-
-void Canvas::fill_oval(Rect const& box, rt::Color fill, bool outlined) const
-{
-    js_fill_oval(box.left, box.top, box.width, box.height, rgb_of(fill), outlined);
-}
-
-void Canvas::draw_text(Rect const& box, std::string const& text, rt::Font const& font) const
-{
-    js_draw_text(box.left, box.top, box.width, box.height, text.c_str(),
-        css_families(font.face).c_str(), css_pixels(font.points));
-}
-
-void Canvas::draw_picture(PagePictures::Image const& image, Rect const& box) const
-{
-    js_draw_picture(image.jpeg, image.side, box.left, box.top, box.width, box.height);
+    js_begin_frame(m_element_id.c_str(), device.width, device.height);
+    ItemDrawer const drawer(ratio);
+    for (auto const& item : list)
+        std::visit(drawer, item);
 }
 
 void Canvas::describe(std::string const& text, std::string const& reading) const
 {
     js_describe(text.c_str(), reading.c_str());
-}
-
-// The design's face is not in browsers; Liberation Sans has its metrics.
-std::string Canvas::css_families(std::string const& face)
-{
-    if (face != "MS Sans Serif")
-        return "\"" + face + "\", sans-serif";
-    return "\"Liberation Sans\", Arimo, Arial, \"DejaVu Sans\", sans-serif";
-}
-
-// A point is 1/72 inch and a CSS pixel 1/96.
-double Canvas::css_pixels(float points)
-{
-    return points * 96.0 / 72.0;
 }

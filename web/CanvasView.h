@@ -1,17 +1,9 @@
 #pragma once
 
 #include "Canvas.h"
+#include "DisplayList.h"
+#include "WindowLook.h"
 #include "WindowSystem.h"
-
-#include <string>
-#include <vector>
-
-namespace rt {
-class Label;
-class PictureBox;
-class Shape;
-class Window;
-}
 
 // One window of the game in the page: a canvas the window's objects are
 // painted on, the buttons as the page's own buttons over it. The page lays
@@ -39,16 +31,11 @@ public:
 private:
     void add_button(rt::Control const& control);
     void paint();
-    // The window's texts: in design order, which is how its counters read
-    // as one label, and in the order a player reads them.
-    std::vector<rt::Label const*> labels_in_design_order() const;
-    std::vector<rt::Label const*> labels_in_reading_order() const;
-    static std::string joined(std::vector<rt::Label const*> const& labels);
-    void paint_label(rt::Label const& label) const;
-    void paint_shape(rt::Shape const& shape) const;
-    void paint_picture_box(rt::PictureBox const& box) const;
 
     rt::Window& m_window;
+    view::WindowLook const m_look;
     Canvas m_canvas;
+    // What the last frame drew, kept for its room.
+    view::DisplayList m_display_list;
     bool m_changed = true;
 };

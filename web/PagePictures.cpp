@@ -2,6 +2,7 @@
 
 #include "Picture.h"
 #include "PictureError.h"
+#include "PictureScale.h"
 
 #include <emscripten.h>
 
@@ -35,7 +36,7 @@ PagePictures::Image PagePictures::at_ratio(rt::Picture const& picture, double de
 {
     std::uint8_t const* jpeg = picture.jpeg.data();
     int const own_side = js_decoded_side(jpeg);
-    int const side = rt::side_at_ratio(own_side, device_pixel_ratio);
+    int const side = view::side_at_ratio(own_side, device_pixel_ratio);
     if (side == own_side || !picture.draw)
         return { jpeg, 0 };
     if (!js_has_picture(jpeg, side)) {

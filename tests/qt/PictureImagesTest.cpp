@@ -4,6 +4,7 @@
 #include "Picture.h"
 #include "PictureError.h"
 #include "PictureImages.h"
+#include "PictureScale.h"
 #include "SaucerDrawing.h"
 #include "TestNames.h"
 
@@ -45,7 +46,7 @@ class SaucerAtScale : public testing::TestWithParam<Scale> {};
 // 30 at every scale a desktop offers, rounded to a whole device pixel.
 TEST_P(SaucerAtScale, HasItsSideInDevicePixels)
 {
-    EXPECT_EQ(rt::side_at_ratio(30, GetParam().ratio), GetParam().side);
+    EXPECT_EQ(view::side_at_ratio(30, GetParam().ratio), GetParam().side);
 }
 
 // At 1 the committed JPEG, at any other scale the drawing program's own

@@ -100,11 +100,12 @@ class Page {
     }
 
     // Finding the labels' fonts is the first text's slowest step; done while
-    // the module compiles, the first frame does not wait for it.
+    // the module compiles, the first frame does not wait for it. The build
+    // writes the fonts (design_fonts) from the game's own design.
     static warm_up_fonts() {
         const context = document.createElement("canvas").getContext("2d");
-        for (const size of [8, 18]) {
-            context.font = size * 96 / 72 + "px \"Liberation Sans\", Arimo, Arial, \"DejaVu Sans\", sans-serif";
+        for (const font of design_fonts) {
+            context.font = font;
             context.fillText("0123456789 Lives :", 0, 0);
         }
     }
