@@ -8,17 +8,14 @@ namespace {
 using KeyName = std::pair<int, std::string_view>;
 
 // Qt's keys that a browser calls by a name of their own.
-constexpr KeyName named_keys[] = {
-    { Qt::Key_Backspace, "Backspace" }, { Qt::Key_Tab, "Tab" }, { Qt::Key_Backtab, "Tab" },
-    { Qt::Key_Clear, "Clear" }, { Qt::Key_Return, "Enter" }, { Qt::Key_Enter, "Enter" },
-    { Qt::Key_Shift, "Shift" }, { Qt::Key_Control, "Control" }, { Qt::Key_Alt, "Alt" },
-    { Qt::Key_Pause, "Pause" }, { Qt::Key_CapsLock, "CapsLock" }, { Qt::Key_Escape, "Escape" },
-    { Qt::Key_PageUp, "PageUp" }, { Qt::Key_PageDown, "PageDown" }, { Qt::Key_End, "End" },
-    { Qt::Key_Home, "Home" }, { Qt::Key_Left, "ArrowLeft" }, { Qt::Key_Up, "ArrowUp" },
-    { Qt::Key_Right, "ArrowRight" }, { Qt::Key_Down, "ArrowDown" }, { Qt::Key_Print, "PrintScreen" },
-    { Qt::Key_Insert, "Insert" }, { Qt::Key_Delete, "Delete" }, { Qt::Key_NumLock, "NumLock" },
-    { Qt::Key_ScrollLock, "ScrollLock" },
-};
+constexpr KeyName named_keys[] = { { Qt::Key_Backspace, "Backspace" }, { Qt::Key_Tab, "Tab" },
+    { Qt::Key_Backtab, "Tab" }, { Qt::Key_Clear, "Clear" }, { Qt::Key_Return, "Enter" }, { Qt::Key_Enter, "Enter" },
+    { Qt::Key_Shift, "Shift" }, { Qt::Key_Control, "Control" }, { Qt::Key_Alt, "Alt" }, { Qt::Key_Pause, "Pause" },
+    { Qt::Key_CapsLock, "CapsLock" }, { Qt::Key_Escape, "Escape" }, { Qt::Key_PageUp, "PageUp" },
+    { Qt::Key_PageDown, "PageDown" }, { Qt::Key_End, "End" }, { Qt::Key_Home, "Home" }, { Qt::Key_Left, "ArrowLeft" },
+    { Qt::Key_Up, "ArrowUp" }, { Qt::Key_Right, "ArrowRight" }, { Qt::Key_Down, "ArrowDown" },
+    { Qt::Key_Print, "PrintScreen" }, { Qt::Key_Insert, "Insert" }, { Qt::Key_Delete, "Delete" },
+    { Qt::Key_NumLock, "NumLock" }, { Qt::Key_ScrollLock, "ScrollLock" } };
 
 // Qt's keys from the space to the tilde are the printable ASCII characters
 // themselves (letters in upper case), and a browser names them by that
@@ -41,9 +38,9 @@ bool on_keypad(Qt::KeyboardModifiers modifiers, std::uint32_t keysym)
 // The function keys, "F1" to "F35" as Qt has them.
 std::string_view function_key_name(int qt_key)
 {
-    static constexpr std::string_view names[] = { "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10",
-        "F11", "F12", "F13", "F14", "F15", "F16", "F17", "F18", "F19", "F20", "F21", "F22", "F23", "F24", "F25",
-        "F26", "F27", "F28", "F29", "F30", "F31", "F32", "F33", "F34", "F35" };
+    static constexpr std::string_view names[] = { "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11",
+        "F12", "F13", "F14", "F15", "F16", "F17", "F18", "F19", "F20", "F21", "F22", "F23", "F24", "F25", "F26", "F27",
+        "F28", "F29", "F30", "F31", "F32", "F33", "F34", "F35" };
     return names[qt_key - Qt::Key_F1];
 }
 

@@ -28,7 +28,9 @@ struct InputEvent {
 
     static InputEvent mouse_move(Integer button, Integer shift, float x, float y)
     {
-        return { .kind = Kind::MouseMove, .window = {}, .control = {}, .button = button, .shift = shift, .x = x, .y = y };
+        return {
+            .kind = Kind::MouseMove, .window = {}, .control = {}, .button = button, .shift = shift, .x = x, .y = y
+        };
     }
     static InputEvent key_down(Integer key_code, Integer shift)
     {
@@ -42,7 +44,10 @@ struct InputEvent {
     {
         return { .kind = Kind::Maximize, .window = {}, .control = {}, .width = screen_width, .height = screen_height };
     }
-    static InputEvent click(std::string_view button) { return { .kind = Kind::Click, .window = {}, .control = button }; }
+    static InputEvent click(std::string_view button)
+    {
+        return { .kind = Kind::Click, .window = {}, .control = button };
+    }
     static InputEvent of_kind(Kind kind) { return { .kind = kind, .window = {}, .control = {} }; }
 };
 

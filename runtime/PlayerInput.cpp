@@ -3,39 +3,33 @@
 #include "Twips.h"
 #include "Window.h"
 
+#include <utility>
+
 namespace rt {
 
 namespace {
 
-struct KeyCode {
-    std::string_view key;
-    Integer code;
-};
+using KeyCode = std::pair<std::string_view, Integer>;
 
 // Keys whose code is the same wherever they are.
-constexpr KeyCode named_keys[] = {
-    { "Backspace", 8 }, { "Tab", 9 }, { "Clear", 12 }, { "Enter", 13 }, { "Shift", 16 }, { "Control", 17 },
-    { "Alt", 18 }, { "Pause", 19 }, { "CapsLock", 20 }, { "Escape", 27 }, { " ", 32 }, { "PageUp", 33 },
-    { "PageDown", 34 }, { "End", 35 }, { "Home", 36 }, { "ArrowLeft", 37 }, { "ArrowUp", 38 },
+constexpr KeyCode named_keys[] = { { "Backspace", 8 }, { "Tab", 9 }, { "Clear", 12 }, { "Enter", 13 }, { "Shift", 16 },
+    { "Control", 17 }, { "Alt", 18 }, { "Pause", 19 }, { "CapsLock", 20 }, { "Escape", 27 }, { " ", 32 },
+    { "PageUp", 33 }, { "PageDown", 34 }, { "End", 35 }, { "Home", 36 }, { "ArrowLeft", 37 }, { "ArrowUp", 38 },
     { "ArrowRight", 39 }, { "ArrowDown", 40 }, { "PrintScreen", 44 }, { "Insert", 45 }, { "Delete", 46 },
-    { "NumLock", 144 }, { "ScrollLock", 145 },
-};
+    { "NumLock", 144 }, { "ScrollLock", 145 } };
 
 // The keypad's operators, with NumLock on or off.
-constexpr KeyCode keypad_operators[] = {
-    { "*", 106 }, { "+", 107 }, { "-", 109 }, { ".", 110 }, { ",", 110 }, { "/", 111 },
-};
+constexpr KeyCode keypad_operators[]
+    = { { "*", 106 }, { "+", 107 }, { "-", 109 }, { ".", 110 }, { ",", 110 }, { "/", 111 } };
 
 // Punctuation on a US keyboard, shifted or not, gives the code of its key.
-constexpr KeyCode punctuation_keys[] = {
-    { ";", 186 }, { ":", 186 }, { "=", 187 }, { "+", 187 }, { ",", 188 }, { "<", 188 }, { "-", 189 },
-    { "_", 189 }, { ".", 190 }, { ">", 190 }, { "/", 191 }, { "?", 191 }, { "`", 192 }, { "~", 192 },
-    { "[", 219 }, { "{", 219 }, { "\\", 220 }, { "|", 220 }, { "]", 221 }, { "}", 221 }, { "'", 222 },
-    { "\"", 222 },
-    // The shifted digits.
-    { ")", 48 }, { "!", 49 }, { "@", 50 }, { "#", 51 }, { "$", 52 }, { "%", 53 }, { "^", 54 }, { "&", 55 },
-    { "*", 56 }, { "(", 57 },
-};
+constexpr KeyCode punctuation_keys[]
+    = { { ";", 186 }, { ":", 186 }, { "=", 187 }, { "+", 187 }, { ",", 188 }, { "<", 188 }, { "-", 189 }, { "_", 189 },
+          { ".", 190 }, { ">", 190 }, { "/", 191 }, { "?", 191 }, { "`", 192 }, { "~", 192 }, { "[", 219 },
+          { "{", 219 }, { "\\", 220 }, { "|", 220 }, { "]", 221 }, { "}", 221 }, { "'", 222 }, { "\"", 222 },
+          // The shifted digits.
+          { ")", 48 }, { "!", 49 }, { "@", 50 }, { "#", 51 }, { "$", 52 }, { "%", 53 }, { "^", 54 }, { "&", 55 },
+          { "*", 56 }, { "(", 57 } };
 
 constexpr Integer first_keypad_digit = 96;
 constexpr Integer first_function_key = 112;
@@ -124,7 +118,8 @@ Integer button_state(Buttons const buttons)
 
 InputEvent pointer_moved(Buttons const buttons, Modifiers const modifiers, double const x, double const y)
 {
-    return InputEvent::mouse_move(button_state(buttons), shift_state(modifiers), twips_of_pixels(x), twips_of_pixels(y));
+    return InputEvent::mouse_move(
+        button_state(buttons), shift_state(modifiers), twips_of_pixels(x), twips_of_pixels(y));
 }
 
 InputEvent key_pressed(Key const key, Modifiers const modifiers)
