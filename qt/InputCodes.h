@@ -12,7 +12,7 @@
 // (rt::Key, rt::Modifiers, rt::Buttons), which makes the game's codes.
 
 // The name a web browser gives the key Qt calls `qt_key` ("A", "4", "$",
-// "F7", "ArrowLeft"); empty for a key the game has no code for.
+// "F7", "ArrowLeft"); empty for a key the game knows no name for.
 std::string_view browser_key_name(int qt_key);
 
 // The key, with whether it is on the numeric keypad. KEYSYM is the key's XKB
