@@ -84,8 +84,8 @@ public:
     void control_changed(Control const& control) const;
 
     // What the player did to the window, once it has entered the program
-    // (Program::input): the event reaches its handler. Nothing reaches a
-    // hidden window but a restore or a minimize, which change nothing there.
+    // (Program::input): the window decides whether the event reaches a
+    // handler. Nothing reaches a hidden window.
     void receive(InputEvent const& event);
 
     // The player's actions, each handed to the program as its event.
