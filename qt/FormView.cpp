@@ -203,9 +203,7 @@ void FormView::paint_region(QRegion const& region)
 void FormView::mouseMoveEvent(QMouseEvent* event)
 {
     auto const at = event->position();
-    auto const button = button_state(event->buttons());
-    auto const shift = shift_state(event->modifiers());
-    m_window.user_mouse_move(button, shift, rt::twips_of_pixels(at.x()), rt::twips_of_pixels(at.y()));
+    give(rt::pointer_moved(buttons_of(event->buttons()), modifiers_of(event->modifiers()), at.x(), at.y()));
     m_pacer.input_handled();
 }
 
@@ -215,9 +213,8 @@ void FormView::keyPressEvent(QKeyEvent* event)
 {
     if (!m_window.design().key_preview && focusWidget() && focusWidget() != this)
         return QWidget::keyPressEvent(event);
-    auto const key_code = virtual_key(event->key(), event->modifiers(), event->nativeVirtualKey());
-    auto const shift = shift_state(event->modifiers());
-    m_window.user_key_down(key_code, shift);
+    auto const key = key_of(event->key(), event->modifiers(), event->nativeVirtualKey());
+    give(rt::key_pressed(key, modifiers_of(event->modifiers())));
     m_pacer.input_handled();
 }
 
@@ -226,9 +223,7 @@ void FormView::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (m_applying_frame || !isVisible() || (windowState() & frame_states) || event->size() == model_client_size())
         return;
-    float const width = rt::twips_of_pixels(event->size().width()) + rt::Window::frame_width;
-    float const height = rt::twips_of_pixels(event->size().height()) + rt::Window::frame_height;
-    m_window.user_resize(width, height);
+    give(rt::client_resized(event->size().width(), event->size().height()));
 }
 
 void FormView::changeEvent(QEvent* event)
@@ -238,14 +233,12 @@ void FormView::changeEvent(QEvent* event)
         return;
     auto const state = windowState();
     if (state & Qt::WindowMinimized) {
-        m_window.user_minimize();
+        give(rt::InputEvent::of_kind(rt::InputEvent::Kind::Minimize));
     } else if (state & Qt::WindowMaximized) {
         auto const available = screen()->availableGeometry().size();
-        float const width = rt::twips_of_pixels(available.width());
-        float const height = rt::twips_of_pixels(available.height());
-        m_window.user_maximize(width, height);
+        give(rt::maximized_in(available.width(), available.height()));
     } else {
-        m_window.user_restore();
+        give(rt::InputEvent::of_kind(rt::InputEvent::Kind::Restore));
     }
     // The model may already hold the size its resize handler writes, so
     // nothing in it changes and nothing tells the frame, which the window
@@ -267,5 +260,10 @@ bool FormView::eventFilter(QObject* watched, QEvent* event)
 void FormView::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    m_window.user_close();
+    give(rt::InputEvent::of_kind(rt::InputEvent::Kind::Close));
+}
+
+void FormView::give(rt::InputEvent const& event)
+{
+    m_window.program().input(m_window, event);
 }

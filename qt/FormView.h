@@ -2,6 +2,7 @@
 
 #include "DisplayList.h"
 #include "FramePacer.h"
+#include "InputEvent.h"
 #include "PictureImages.h"
 #include "WindowLook.h"
 #include "WindowSystem.h"
@@ -52,6 +53,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Hands the program what the player did to this window.
+    void give(rt::InputEvent const& event);
     void add_button(rt::CommandButton& button);
     void apply_frame();
     bool size_waits_for_normal_state() const;

@@ -5,39 +5,23 @@
 
 namespace {
 
-using Code = std::pair<int, rt::Integer>;
+using KeyName = std::pair<int, std::string_view>;
 
-// Keys whose code is the same wherever they are.
-constexpr Code named_keys[] = {
-    { Qt::Key_Backspace, 8 }, { Qt::Key_Tab, 9 }, { Qt::Key_Backtab, 9 }, { Qt::Key_Clear, 12 },
-    { Qt::Key_Return, 13 }, { Qt::Key_Enter, 13 }, { Qt::Key_Shift, 16 }, { Qt::Key_Control, 17 },
-    { Qt::Key_Alt, 18 }, { Qt::Key_Pause, 19 }, { Qt::Key_CapsLock, 20 }, { Qt::Key_Escape, 27 },
-    { Qt::Key_Space, 32 }, { Qt::Key_PageUp, 33 }, { Qt::Key_PageDown, 34 }, { Qt::Key_End, 35 },
-    { Qt::Key_Home, 36 }, { Qt::Key_Left, 37 }, { Qt::Key_Up, 38 }, { Qt::Key_Right, 39 },
-    { Qt::Key_Down, 40 }, { Qt::Key_Print, 44 }, { Qt::Key_Insert, 45 }, { Qt::Key_Delete, 46 },
-    { Qt::Key_NumLock, 144 }, { Qt::Key_ScrollLock, 145 },
-};
+// Qt's keys that a browser calls by a name of their own.
+constexpr KeyName named_keys[] = { { Qt::Key_Backspace, "Backspace" }, { Qt::Key_Tab, "Tab" },
+    { Qt::Key_Backtab, "Tab" }, { Qt::Key_Clear, "Clear" }, { Qt::Key_Return, "Enter" }, { Qt::Key_Enter, "Enter" },
+    { Qt::Key_Shift, "Shift" }, { Qt::Key_Control, "Control" }, { Qt::Key_Alt, "Alt" }, { Qt::Key_Pause, "Pause" },
+    { Qt::Key_CapsLock, "CapsLock" }, { Qt::Key_Escape, "Escape" }, { Qt::Key_PageUp, "PageUp" },
+    { Qt::Key_PageDown, "PageDown" }, { Qt::Key_End, "End" }, { Qt::Key_Home, "Home" }, { Qt::Key_Left, "ArrowLeft" },
+    { Qt::Key_Up, "ArrowUp" }, { Qt::Key_Right, "ArrowRight" }, { Qt::Key_Down, "ArrowDown" },
+    { Qt::Key_Print, "PrintScreen" }, { Qt::Key_Insert, "Insert" }, { Qt::Key_Delete, "Delete" },
+    { Qt::Key_NumLock, "NumLock" }, { Qt::Key_ScrollLock, "ScrollLock" } };
 
-// The keypad's operators, with NumLock on or off.
-constexpr Code keypad_keys[] = {
-    { Qt::Key_Asterisk, 106 }, { Qt::Key_Plus, 107 }, { Qt::Key_Minus, 109 },
-    { Qt::Key_Period, 110 }, { Qt::Key_Comma, 110 }, { Qt::Key_Slash, 111 },
-};
-
-// Punctuation on a US keyboard, shifted or not, gives the code of its key.
-constexpr Code punctuation_keys[] = {
-    { Qt::Key_Semicolon, 186 }, { Qt::Key_Colon, 186 }, { Qt::Key_Equal, 187 }, { Qt::Key_Plus, 187 },
-    { Qt::Key_Comma, 188 }, { Qt::Key_Less, 188 }, { Qt::Key_Minus, 189 }, { Qt::Key_Underscore, 189 },
-    { Qt::Key_Period, 190 }, { Qt::Key_Greater, 190 }, { Qt::Key_Slash, 191 }, { Qt::Key_Question, 191 },
-    { Qt::Key_QuoteLeft, 192 }, { Qt::Key_AsciiTilde, 192 }, { Qt::Key_BracketLeft, 219 },
-    { Qt::Key_BraceLeft, 219 }, { Qt::Key_Backslash, 220 }, { Qt::Key_Bar, 220 },
-    { Qt::Key_BracketRight, 221 }, { Qt::Key_BraceRight, 221 }, { Qt::Key_Apostrophe, 222 },
-    { Qt::Key_QuoteDbl, 222 },
-    // The shifted digits.
-    { Qt::Key_ParenRight, 48 }, { Qt::Key_Exclam, 49 }, { Qt::Key_At, 50 }, { Qt::Key_NumberSign, 51 },
-    { Qt::Key_Dollar, 52 }, { Qt::Key_Percent, 53 }, { Qt::Key_AsciiCircum, 54 }, { Qt::Key_Ampersand, 55 },
-    { Qt::Key_Asterisk, 56 }, { Qt::Key_ParenLeft, 57 },
-};
+// Qt's keys from the space to the tilde are the printable ASCII characters
+// themselves (letters in upper case), and a browser names them by that
+// character.
+constexpr std::string_view printable_ascii = " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                             "[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
 
 // The keypad's keysyms, XKB's XK_KP_Space to XK_KP_9: the same on X11 and
 // Wayland, and the keys that Qt's X11 plugin marks with Qt::KeypadModifier.
@@ -51,43 +35,59 @@ bool on_keypad(Qt::KeyboardModifiers modifiers, std::uint32_t keysym)
     return modifiers.testFlag(Qt::KeypadModifier) || (keysym >= first_keypad_keysym && keysym <= last_keypad_keysym);
 }
 
-template<std::size_t N>
-rt::Integer look_up(Code const (&table)[N], int qt_key)
+// The function keys, "F1" to "F35" as Qt has them.
+std::string_view function_key_name(int qt_key)
 {
-    for (auto const& [key, code] : table)
-        if (key == qt_key)
-            return code;
-    return 0;
+    static constexpr std::string_view names[] = { "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11",
+        "F12", "F13", "F14", "F15", "F16", "F17", "F18", "F19", "F20", "F21", "F22", "F23", "F24", "F25", "F26", "F27",
+        "F28", "F29", "F30", "F31", "F32", "F33", "F34", "F35" };
+    return names[qt_key - Qt::Key_F1];
 }
 
+}
+
+std::string_view browser_key_name(int qt_key)
+{
+    if (qt_key >= Qt::Key_Space && qt_key <= Qt::Key_AsciiTilde)
+        return printable_ascii.substr(static_cast<std::size_t>(qt_key - Qt::Key_Space), 1);
+    if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F35)
+        return function_key_name(qt_key);
+    for (auto const& [key, name] : named_keys)
+        if (key == qt_key)
+            return name;
+    return {};
+}
+
+rt::Key key_of(int qt_key, Qt::KeyboardModifiers modifiers, std::uint32_t keysym)
+{
+    return { .name = browser_key_name(qt_key), .on_keypad = on_keypad(modifiers, keysym) };
+}
+
+rt::Modifiers modifiers_of(Qt::KeyboardModifiers modifiers)
+{
+    return { .shift = modifiers.testFlag(Qt::ShiftModifier),
+        .control = modifiers.testFlag(Qt::ControlModifier),
+        .alt = modifiers.testFlag(Qt::AltModifier) };
+}
+
+rt::Buttons buttons_of(Qt::MouseButtons buttons)
+{
+    return { .primary = buttons.testFlag(Qt::LeftButton),
+        .secondary = buttons.testFlag(Qt::RightButton),
+        .middle = buttons.testFlag(Qt::MiddleButton) };
 }
 
 rt::Integer virtual_key(int qt_key, Qt::KeyboardModifiers modifiers, std::uint32_t keysym)
 {
-    bool const keypad = on_keypad(modifiers, keysym);
-    if (keypad && qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9)
-        return static_cast<rt::Integer>(96 + qt_key - Qt::Key_0);
-    if (keypad) {
-        if (auto const code = look_up(keypad_keys, qt_key))
-            return code;
-    }
-    if ((qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9) || (qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z))
-        return static_cast<rt::Integer>(qt_key);
-    if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F24)
-        return static_cast<rt::Integer>(112 + qt_key - Qt::Key_F1);
-    if (auto const code = look_up(named_keys, qt_key))
-        return code;
-    return look_up(punctuation_keys, qt_key);
+    return rt::key_code(key_of(qt_key, modifiers, keysym));
 }
 
 rt::Integer shift_state(Qt::KeyboardModifiers modifiers)
 {
-    return static_cast<rt::Integer>((modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0)
-        + (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) + (modifiers.testFlag(Qt::AltModifier) ? 4 : 0));
+    return rt::shift_state(modifiers_of(modifiers));
 }
 
 rt::Integer button_state(Qt::MouseButtons buttons)
 {
-    return static_cast<rt::Integer>((buttons.testFlag(Qt::LeftButton) ? 1 : 0)
-        + (buttons.testFlag(Qt::RightButton) ? 2 : 0) + (buttons.testFlag(Qt::MiddleButton) ? 4 : 0));
+    return rt::button_state(buttons_of(buttons));
 }

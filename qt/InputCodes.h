@@ -1,20 +1,30 @@
 #pragma once
 
+#include "PlayerInput.h"
 #include "Types.h"
 
 #include <Qt>
 
 #include <cstdint>
+#include <string_view>
 
-// The classic virtual-key code of a key the player pressed: the game tells
-// the numeric keypad's digits (96-105) from the main keyboard's (48-57).
-// KEYSYM is the key's XKB symbol (QKeyEvent::nativeVirtualKey(), 0 if
-// unknown), which marks a keypad key where Qt's modifiers do not.
-// Keys without a code of their own give 0.
+// Qt's words for the player's input, turned into the game's input vocabulary
+// (rt::Key, rt::Modifiers, rt::Buttons), which makes the game's codes.
+
+// The name a web browser gives the key Qt calls `qt_key` ("A", "4", "$",
+// "F7", "ArrowLeft"); empty for a key the game knows no name for.
+std::string_view browser_key_name(int qt_key);
+
+// The key, with whether it is on the numeric keypad. KEYSYM is the key's XKB
+// symbol (QKeyEvent::nativeVirtualKey(), 0 if unknown), which marks a
+// keypad key where Qt's modifiers do not.
+rt::Key key_of(int qt_key, Qt::KeyboardModifiers modifiers, std::uint32_t keysym);
+rt::Modifiers modifiers_of(Qt::KeyboardModifiers modifiers);
+rt::Buttons buttons_of(Qt::MouseButtons buttons);
+
+// The classic virtual-key code of a key the player pressed (rt::key_code).
 rt::Integer virtual_key(int qt_key, Qt::KeyboardModifiers modifiers, std::uint32_t keysym);
-
 // 1 Shift, 2 Ctrl, 4 Alt, added up.
 rt::Integer shift_state(Qt::KeyboardModifiers modifiers);
-
 // 1 left, 2 right, 4 middle, added up.
 rt::Integer button_state(Qt::MouseButtons buttons);

@@ -17,12 +17,7 @@ CommandButton::CommandButton(Window& window, std::string name, Bounds bounds, st
 
 void CommandButton::user_click()
 {
-    auto& program = window().program();
-    InputEvent const event { .kind = InputEvent::Kind::Click, .window = window().name(), .control = name() };
-    program.input(event, [&] {
-        if (window().visible() && m_on_click)
-            program.dispatch(m_event_name, m_on_click);
-    });
+    window().program().input(window(), InputEvent::click(name()));
 }
 
 }

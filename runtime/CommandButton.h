@@ -17,8 +17,16 @@ public:
 
     Bounds const& bounds() const { return m_bounds; }
 
-    // The player presses the button, with the mouse or from the keyboard.
+    // The player presses the button, with the mouse or from the keyboard:
+    // the program takes the click to the button's window.
     void user_click();
+
+    std::string const& event_name() const { return m_event_name; }
+    void run_click_handler() const
+    {
+        if (m_on_click)
+            m_on_click();
+    }
 
 private:
     Bounds m_bounds;

@@ -32,6 +32,20 @@ void Program::start(Window& startup_window)
     rearm();
 }
 
+void Program::input(Window& window, InputEvent event)
+{
+    if (!running() || !admits(event))
+        return;
+    catch_up(m_clock.now());
+    if (!running())
+        return;
+    event.window = window.name();
+    for (auto* observer : m_observers)
+        observer->input_entering(event, now());
+    window.receive(event);
+    rearm();
+}
+
 void Program::wake()
 {
     if (!running())

@@ -63,24 +63,13 @@ public:
         }
     }
 
-    // One input event from the player, at the clock's present millisecond:
-    // every tick due up to that millisecond comes first, then the observers
-    // hear of the event, then `deliver` runs it (the window decides whether
-    // it reaches a handler), then the clock is asked for the next wake-up,
-    // since the handler may have changed the timers.
-    template<typename Deliver>
-    void input(InputEvent const& event, Deliver&& deliver)
-    {
-        if (!running() || !admits(event))
-            return;
-        catch_up(m_clock.now());
-        if (!running())
-            return;
-        for (auto* observer : m_observers)
-            observer->input_entering(event, now());
-        deliver();
-        rearm();
-    }
+    // The one way in for the player's input: an event aimed at `window`, at
+    // the clock's present millisecond. Every tick due up to that millisecond
+    // comes first, then the observers hear of the event, then the window
+    // takes it (and decides whether it reaches a handler), then the clock is
+    // asked for the next wake-up, since the handler may have changed the
+    // timers.
+    void input(Window& window, InputEvent event);
 
     // The clock's deadline has come: delivers every tick due by now, each at
     // its own due time, unless the backlog is stale (see stale_backlog).

@@ -1,5 +1,6 @@
 #include "Window.h"
 
+#include "CommandButton.h"
 #include "Control.h"
 #include "Numbers.h"
 #include "Program.h"
@@ -81,72 +82,51 @@ void Window::control_changed(Control const& control) const
         m_view->control_changed(control);
 }
 
-void Window::user_mouse_move(Integer button, Integer shift, float x, float y)
+void Window::receive(InputEvent const& event)
 {
-    InputEvent const event { .kind = InputEvent::Kind::MouseMove,
-        .window = m_name,
-        .control = {},
-        .button = button,
-        .shift = shift,
-        .x = x,
-        .y = y };
-    m_program.input(event, [&] {
+    using Kind = InputEvent::Kind;
+    switch (event.kind) {
+    case Kind::MouseMove:
         if (m_visible)
-            m_program.dispatch(m_mouse_move_event, [&] { on_mouse_move(button, shift, x, y); });
-    });
-}
-
-void Window::user_key_down(Integer key_code, Integer shift)
-{
-    InputEvent const event {
-        .kind = InputEvent::Kind::KeyDown, .window = m_name, .control = {}, .shift = shift, .key_code = key_code
-    };
-    m_program.input(event, [&] {
+            m_program.dispatch(m_mouse_move_event, [&] { on_mouse_move(event.button, event.shift, event.x, event.y); });
+        return;
+    case Kind::KeyDown:
         if (m_visible)
-            m_program.dispatch(m_key_down_event, [&] { on_key_down(key_code, shift); });
-    });
+            m_program.dispatch(m_key_down_event, [&] { on_key_down(event.key_code, event.shift); });
+        return;
+    case Kind::Resize:
+        return resize_by_player(event.width, event.height);
+    case Kind::Minimize:
+        return change_state(WindowState::Minimized);
+    case Kind::Maximize:
+        return maximize_in(event.width, event.height);
+    case Kind::Restore:
+        return change_state(WindowState::Normal);
+    case Kind::Click:
+        return click(event.control);
+    case Kind::Close:
+        if (m_visible)
+            m_program.end_by_close();
+        return;
+    }
 }
 
-void Window::user_resize(float width, float height)
+void Window::resize_by_player(float width, float height)
 {
-    InputEvent const event {
-        .kind = InputEvent::Kind::Resize, .window = m_name, .control = {}, .width = width, .height = height
-    };
-    m_program.input(event, [&] {
-        if (!m_visible || m_state != WindowState::Normal)
-            return;
-        m_normal_width = width;
-        m_normal_height = height;
-        m_program.dispatch(m_resize_event, [&] { on_resize(); });
-    });
+    if (!m_visible || m_state != WindowState::Normal)
+        return;
+    m_normal_width = width;
+    m_normal_height = height;
+    m_program.dispatch(m_resize_event, [&] { on_resize(); });
 }
 
-void Window::user_minimize()
+void Window::maximize_in(float screen_width, float screen_height)
 {
-    m_program.input({ .kind = InputEvent::Kind::Minimize, .window = m_name, .control = {} },
-        [&] { change_state(WindowState::Minimized); });
-}
-
-void Window::user_maximize(float screen_width, float screen_height)
-{
-    InputEvent const event { .kind = InputEvent::Kind::Maximize,
-        .window = m_name,
-        .control = {},
-        .width = screen_width,
-        .height = screen_height };
-    m_program.input(event, [&] {
-        if (!m_visible)
-            return;
-        m_maximized_width = screen_width;
-        m_maximized_height = screen_height;
-        change_state(WindowState::Maximized);
-    });
-}
-
-void Window::user_restore()
-{
-    m_program.input({ .kind = InputEvent::Kind::Restore, .window = m_name, .control = {} },
-        [&] { change_state(WindowState::Normal); });
+    if (!m_visible)
+        return;
+    m_maximized_width = screen_width;
+    m_maximized_height = screen_height;
+    change_state(WindowState::Maximized);
 }
 
 void Window::change_state(WindowState state)
@@ -160,12 +140,51 @@ void Window::change_state(WindowState state)
     m_program.dispatch(m_resize_event, [&] { on_resize(); });
 }
 
+void Window::click(std::string_view button_name)
+{
+    if (!m_visible)
+        return;
+    for (auto* control : m_controls) {
+        if (control->kind() == ControlKind::CommandButton && control->name() == button_name) {
+            auto& button = static_cast<CommandButton&>(*control);
+            return m_program.dispatch(button.event_name(), [&] { button.run_click_handler(); });
+        }
+    }
+}
+
+void Window::user_mouse_move(Integer button, Integer shift, float x, float y)
+{
+    m_program.input(*this, InputEvent::mouse_move(button, shift, x, y));
+}
+
+void Window::user_key_down(Integer key_code, Integer shift)
+{
+    m_program.input(*this, InputEvent::key_down(key_code, shift));
+}
+
+void Window::user_resize(float width, float height)
+{
+    m_program.input(*this, InputEvent::resize(width, height));
+}
+
+void Window::user_minimize()
+{
+    m_program.input(*this, InputEvent::of_kind(InputEvent::Kind::Minimize));
+}
+
+void Window::user_maximize(float screen_width, float screen_height)
+{
+    m_program.input(*this, InputEvent::maximize(screen_width, screen_height));
+}
+
+void Window::user_restore()
+{
+    m_program.input(*this, InputEvent::of_kind(InputEvent::Kind::Restore));
+}
+
 void Window::user_close()
 {
-    m_program.input({ .kind = InputEvent::Kind::Close, .window = m_name, .control = {} }, [&] {
-        if (m_visible)
-            m_program.end_by_close();
-    });
+    m_program.input(*this, InputEvent::of_kind(InputEvent::Kind::Close));
 }
 
 }

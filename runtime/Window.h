@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Font.h"
+#include "InputEvent.h"
 #include "Properties.h"
 #include "Types.h"
 #include "WindowSystem.h"
@@ -8,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rt {
@@ -81,7 +83,12 @@ public:
     void add_control(Control& control) { m_controls.push_back(&control); }
     void control_changed(Control const& control) const;
 
-    // What the player does to the window. Nothing reaches a hidden window.
+    // What the player did to the window, once it has entered the program
+    // (Program::input): the window decides whether the event reaches a
+    // handler. Nothing reaches a hidden window.
+    void receive(InputEvent const& event);
+
+    // The player's actions, each handed to the program as its event.
     void user_mouse_move(Integer button, Integer shift, float x, float y);
     void user_key_down(Integer key_code, Integer shift);
     void user_resize(float width, float height);
@@ -98,6 +105,9 @@ protected:
 
 private:
     void load();
+    void resize_by_player(float width, float height);
+    void maximize_in(float screen_width, float screen_height);
+    void click(std::string_view button);
     void set_outer_size(Axis axis, float twips);
     void change_state(WindowState state);
 

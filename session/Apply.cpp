@@ -66,19 +66,20 @@ void tick(Stage& stage, Tick const& tick)
     stage.project().rearm();
 }
 
-void change_window(Form1& game, WindowChange const& change)
+rt::InputEvent window_change_event(WindowChange const& change)
 {
+    using Kind = rt::InputEvent::Kind;
     switch (change.to) {
     case WindowChange::To::Minimized:
-        return game.user_minimize();
+        return rt::InputEvent::of_kind(Kind::Minimize);
     case WindowChange::To::Normal:
-        return game.user_restore();
+        return rt::InputEvent::of_kind(Kind::Restore);
     case WindowChange::To::Maximized:
         break;
     }
     auto const area = change.work_area.value_or(
         WindowChange::WorkArea { Stage::default_screen_width, Stage::default_screen_height });
-    game.user_maximize(area.width, area.height);
+    return rt::InputEvent::maximize(area.width, area.height);
 }
 
 void click(Project1& project, Click const& click)
@@ -87,15 +88,16 @@ void click(Project1& project, Click const& click)
     if (auto* control = game_over
             ? find_control<rt::CommandButton>(*game_over, click.control, rt::ControlKind::CommandButton)
             : nullptr)
-        control->user_click();
+        project.input(*game_over, rt::InputEvent::click(control->name()));
 }
 
 void close(Project1& project, Close const& close)
 {
+    auto const closing = rt::InputEvent::of_kind(rt::InputEvent::Kind::Close);
     if (close.window == "Form1")
-        project.form1().user_close();
+        project.input(project.form1(), closing);
     else if (auto* game_over = project.form2_if_created())
-        game_over->user_close();
+        project.input(*game_over, closing);
 }
 
 struct Carrier {
@@ -103,10 +105,13 @@ struct Carrier {
 
     void operator()(Advance const& advance) const { stage.advance(advance.span); }
     void operator()(Jump const& jump) const { stage.jump(jump.span); }
-    void operator()(MouseMove const& move) const { game().user_mouse_move(move.button, move.shift, move.x, move.y); }
-    void operator()(KeyDown const& key) const { game().user_key_down(key.key_code, key.shift); }
-    void operator()(Resize const& resize) const { game().user_resize(resize.width, resize.height); }
-    void operator()(WindowChange const& change) const { change_window(game(), change); }
+    void operator()(MouseMove const& move) const
+    {
+        to_game(rt::InputEvent::mouse_move(move.button, move.shift, move.x, move.y));
+    }
+    void operator()(KeyDown const& key) const { to_game(rt::InputEvent::key_down(key.key_code, key.shift)); }
+    void operator()(Resize const& resize) const { to_game(rt::InputEvent::resize(resize.width, resize.height)); }
+    void operator()(WindowChange const& change) const { to_game(window_change_event(change)); }
     void operator()(Click const& command) const { click(stage.project(), command); }
     void operator()(Close const& command) const { close(stage.project(), command); }
     void operator()(Tick const& command) const { tick(stage, command); }
@@ -114,6 +119,7 @@ struct Carrier {
     void operator()(Dump const&) const { stage.print(game_state_json(stage.project())); }
 
     Form1& game() const { return stage.project().form1(); }
+    void to_game(rt::InputEvent const& event) const { stage.project().input(game(), event); }
 };
 
 }

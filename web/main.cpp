@@ -4,6 +4,8 @@
 #include "AlienPicture.h"
 #include "CommandButton.h"
 #include "PictureError.h"
+#include "PlayerInput.h"
+#include "Program.h"
 #include "Script.h"
 #include "TextStreamBuffer.h"
 #include "WebGame.h"
@@ -15,6 +17,7 @@
 #include <exception>
 #include <istream>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -107,19 +110,31 @@ EMSCRIPTEN_KEEPALIVE void game_recording_dump_now(WebGame* game)
     game->dump_recording_now();
 }
 
-EMSCRIPTEN_KEEPALIVE void window_mouse_move(rt::Window* window, int button, int shift, float x, float y)
+// A move at a place of the window in the design's CSS pixels (the page has
+// divided out its fit), with the buttons held as the browser's
+// PointerEvent.buttons has them: 1 primary, 2 secondary, 4 middle.
+EMSCRIPTEN_KEEPALIVE void window_mouse_move(
+    rt::Window* window, int buttons, bool shift, bool control, bool alt, double x, double y)
 {
-    window->user_mouse_move(static_cast<rt::Integer>(button), static_cast<rt::Integer>(shift), x, y);
+    rt::Buttons const held {
+        .primary = (buttons & 1) != 0, .secondary = (buttons & 2) != 0, .middle = (buttons & 4) != 0
+    };
+    rt::Modifiers const modifiers { .shift = shift, .control = control, .alt = alt };
+    window->program().input(*window, rt::pointer_moved(held, modifiers, x, y));
 }
 
-EMSCRIPTEN_KEEPALIVE void window_key_down(rt::Window* window, int key_code, int shift)
+// A key by the browser's KeyboardEvent.key, in UTF-8.
+EMSCRIPTEN_KEEPALIVE void window_key_down(
+    rt::Window* window, char const* key, std::size_t size, bool on_keypad, bool shift, bool control, bool alt)
 {
-    window->user_key_down(static_cast<rt::Integer>(key_code), static_cast<rt::Integer>(shift));
+    rt::Key const pressed { .name = std::string_view(key, size), .on_keypad = on_keypad };
+    rt::Modifiers const modifiers { .shift = shift, .control = control, .alt = alt };
+    window->program().input(*window, rt::key_pressed(pressed, modifiers));
 }
 
 EMSCRIPTEN_KEEPALIVE void window_close(rt::Window* window)
 {
-    window->user_close();
+    window->program().input(*window, rt::InputEvent::of_kind(rt::InputEvent::Kind::Close));
 }
 
 EMSCRIPTEN_KEEPALIVE void button_click(rt::CommandButton* button)

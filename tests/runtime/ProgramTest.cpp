@@ -1,8 +1,11 @@
 #include "TestWindow.h"
 
+#include "CommandButton.h"
 #include "RuntimeError.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace {
 
@@ -120,5 +123,43 @@ TEST_F(ProgramTest, TheCloseControlEndsAReplay)
     window.user_close();
     EXPECT_EQ(program.state(), rt::ProgramState::Ended);
 }
+
+}
+
+namespace {
+
+struct ClickCase {
+    char const* button;
+    bool window_shown;
+    int clicks;
+};
+
+[[maybe_unused]] void PrintTo(ClickCase const& c, std::ostream* out)
+{
+    *out << c.button << (c.window_shown ? " on a shown window" : " on a hidden window") << ": " << c.clicks;
+}
+
+class ClickTest : public ProgramTest, public testing::WithParamInterface<ClickCase> { };
+
+// A click enters the program with the window it is aimed at, and the window
+// runs the handler of the button it names, while the window is shown.
+TEST_P(ClickTest, RunsTheNamedButtonsHandlerOnAShownWindow)
+{
+    int exits = 0;
+    int others = 0;
+    rt::CommandButton const exit { window, "EXIT", {}, "END", [&] { ++exits; } };
+    rt::CommandButton const other { window, "Other", {}, "Other", [&] { ++others; } };
+    program.start(window);
+    if (!GetParam().window_shown)
+        window.Hide();
+    program.input(window, rt::InputEvent::click(GetParam().button));
+    EXPECT_EQ(exits, GetParam().clicks);
+    EXPECT_EQ(others, 0);
+    EXPECT_TRUE(program.running());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ClickTest,
+    testing::Values(ClickCase { "EXIT", true, 1 }, ClickCase { "EXIT", false, 0 }, ClickCase { "Exit", true, 0 },
+        ClickCase { "", true, 0 }));
 
 }

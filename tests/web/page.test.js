@@ -122,6 +122,25 @@ describe("the paddle", () => {
             await page.close();
         });
     }
+
+    // The page passes the browser's name for each key; the game makes the
+    // desktop's codes: letters, shifted digits, the keypad's operators apart
+    // from the main keyboard's, punctuation, function keys.
+    test("typed keys reach the game with the desktop's key codes", async () => {
+        const page = await open_game(under_test.browser.browser, under_test.url);
+        await page.keyboard.press("KeyA");
+        await page.keyboard.down("Shift");
+        await page.keyboard.press("Digit1");
+        await page.keyboard.press("Digit8");
+        await page.keyboard.up("Shift");
+        for (const key of ["Minus", "NumpadAdd", "NumpadMultiply", "Backquote", "F2"])
+            await page.keyboard.press(key);
+        await advance(page, 1100);
+        const keys = (await recording(page)).split("\n").filter((line) => line.startsWith("keydown"));
+        assert.deepEqual(keys, ["keydown 65 0", "keydown 16 1", "keydown 49 1", "keydown 56 1", "keydown 189 0",
+            "keydown 107 0", "keydown 106 0", "keydown 192 0", "keydown 113 0"]);
+        await page.close();
+    });
 });
 
 describe("the mouse buttons", () => {

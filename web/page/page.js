@@ -5,51 +5,11 @@
 // that drive the game's clock and painting, and offers the session's
 // recording and a new game. The game itself is alienball.wasm.
 
-const twips_per_pixel = 15;
-
-// The key code the desktop passes for a key, from the browser's key and the
-// place of the key on the keyboard: keypad digits with NumLock on are 96 to
-// 105, with it off the arrows and keys they stand for.
-const named_keys = {
-    Backspace: 8, Tab: 9, Clear: 12, Enter: 13, Shift: 16, Control: 17, Alt: 18, Pause: 19, CapsLock: 20,
-    Escape: 27, " ": 32, PageUp: 33, PageDown: 34, End: 35, Home: 36, ArrowLeft: 37, ArrowUp: 38,
-    ArrowRight: 39, ArrowDown: 40, PrintScreen: 44, Insert: 45, Delete: 46, NumLock: 144, ScrollLock: 145,
-};
-const keypad_operators = { "*": 106, "+": 107, "-": 109, ".": 110, ",": 110, "/": 111 };
-// Punctuation on a US keyboard, shifted or not, gives the code of its key.
-const punctuation_keys = {
-    ";": 186, ":": 186, "=": 187, "+": 187, ",": 188, "<": 188, "-": 189, "_": 189, ".": 190, ">": 190,
-    "/": 191, "?": 191, "`": 192, "~": 192, "[": 219, "{": 219, "\\": 220, "|": 220, "]": 221, "}": 221,
-    "'": 222, "\"": 222, ")": 48, "!": 49, "@": 50, "#": 51, "$": 52, "%": 53, "^": 54, "&": 55, "*": 56, "(": 57,
-};
-
-function key_code(event) {
-    const key = event.key;
-    if (event.code.startsWith("Numpad")) {
-        if (/^[0-9]$/.test(key))
-            return 96 + Number(key);
-        if (key in keypad_operators)
-            return keypad_operators[key];
-    }
-    if (/^[0-9]$/.test(key))
-        return key.charCodeAt(0);
-    if (/^[a-zA-Z]$/.test(key))
-        return key.toUpperCase().charCodeAt(0);
-    const function_key = /^F([0-9]{1,2})$/.exec(key);
-    if (function_key && function_key[1] >= 1 && function_key[1] <= 24)
-        return 111 + Number(function_key[1]);
-    return named_keys[key] ?? punctuation_keys[key] ?? 0;
-}
-
 // A picture's pixels as the page keeps them: by the address of the JPEG
 // bytes the game carries, and side 0 for the JPEG as the browser decoded it
 // or the side of the game's own drawing of it.
 function picture_key(jpeg, side) {
     return jpeg + ":" + side;
-}
-
-function shift_state(event) {
-    return (event.shiftKey ? 1 : 0) + (event.ctrlKey ? 2 : 0) + (event.altKey ? 4 : 0);
 }
 
 // A message about a file for one line of the page: no control characters
@@ -557,8 +517,8 @@ class Page {
         }, true);
     }
 
-    // A move as the desktop's window gets it: at the twips a mouse would give
-    // at that spot. A mouse reports its buttons, and a drag reaches only the
+    // A move as the desktop's window gets it: at the design's pixel a mouse
+    // would be over at that spot, whatever the fit. A mouse reports its buttons, and a drag reaches only the
     // window its press began on; a finger or a pen is a move with the
     // touch controls' buttons (TouchControls), while it is over the window.
     pointer_moved(win, event) {
@@ -571,8 +531,8 @@ class Page {
                 : x < 0 || y < 0 || x >= box.width || y >= box.height)
             return;
         const scale = this.fit.scale;
-        this.module._window_mouse_move(win.handle, buttons, shift_state(event), x / scale * twips_per_pixel,
-            y / scale * twips_per_pixel);
+        this.module._window_mouse_move(win.handle, buttons, event.shiftKey, event.ctrlKey, event.altKey,
+            x / scale, y / scale);
     }
 
     key_down(event) {
@@ -595,7 +555,13 @@ class Page {
         // A dialog's keys go to its button, as its window has no key preview.
         if (!to_game)
             return;
-        this.module._window_key_down(front.handle, key_code(event), shift_state(event));
+        // The game makes its key code from the browser's name for the key.
+        const key = new TextEncoder().encode(event.key);
+        const text = this.module._malloc(key.length);
+        this.module.HEAPU8.set(key, text);
+        this.module._window_key_down(front.handle, text, key.length, event.code.startsWith("Numpad"),
+            event.shiftKey, event.ctrlKey, event.altKey);
+        this.module._free(text);
         if (event.key === " " || event.key.startsWith("Arrow") || event.code.startsWith("Numpad"))
             event.preventDefault();
     }
