@@ -61,7 +61,8 @@ TEST_P(TerminationSignal, ClosesARunTimeErrorsBoxAndTheErrorsStatusStands)
 {
     QTemporaryFile script;
     ASSERT_TRUE(script.open());
-    script.write("set Lives.Caption lots\nset Ball.Top 7600\nset tmrDown.Enabled 0\ntick tmrDown\n");
+    // The error comes while the game plays, a moment after start-up.
+    script.write("advance 20\nset Lives.Caption lots\nset Ball.Top 7600\nset tmrDown.Enabled 0\ntick tmrDown\n");
     script.close();
     QProcess game;
     auto environment = QProcessEnvironment::systemEnvironment();
