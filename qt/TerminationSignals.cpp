@@ -19,7 +19,6 @@ namespace {
 // handler may only read it through a lock-free atomic.
 std::atomic<int> signal_socket = -1;
 static_assert(std::atomic<int>::is_always_lock_free);
-
 }
 
 TerminationSignals::TerminationSignals(std::function<void()> on_terminate, std::vector<int> caught)

@@ -20,9 +20,9 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <exception>
 #include <iostream>
 #include <optional>
-#include <exception>
 #include <string>
 #include <variant>
 

@@ -13,5 +13,4 @@ void VirtualClock::leap(Milliseconds span)
     m_now += span;
     wake_program_after_leap();
 }
-
 }

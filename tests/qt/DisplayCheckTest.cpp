@@ -157,5 +157,4 @@ TEST(DisplayFailureGuard, PassesOnWhatEveryThreadSaidOnTheWay)
     EXPECT_EQ(messages_passed_on, threads * messages_each);
     qInstallMessageHandler(before);
 }
-
 }

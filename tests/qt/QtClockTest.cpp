@@ -79,7 +79,10 @@ struct Breakage {
     std::string said;
 };
 
-void PrintTo(Breakage const& c, std::ostream* os) { *os << c.name; }
+void PrintTo(Breakage const& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BrokenTimer : public testing::TestWithParam<Breakage> { };
 
@@ -119,5 +122,4 @@ INSTANTIATE_TEST_SUITE_P(Breakages, BrokenTimer,
             "alienball: cannot read the game's timer: " + std::string(std::strerror(EISDIR))
                 + "; its wake-ups come from a Qt timer from now on.\n" }),
     [](auto const& info) { return info.param.name; });
-
 }

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <string>
 #include <filesystem>
 #include <iterator>
 #include <stdexcept>
+#include <string>
 
 #include <signal.h>
 
@@ -40,7 +40,7 @@ long open_files()
 
 bool caught(int signal)
 {
-    struct sigaction action {};
+    struct sigaction action { };
     sigaction(signal, nullptr, &action);
     return action.sa_handler != SIG_DFL;
 }
@@ -50,7 +50,7 @@ bool caught(int signal)
 TEST(TerminationSignals, ThatCannotBeListenedForLeaveNothingBehind)
 {
     auto const files_before = open_files();
-    EXPECT_THROW(TerminationSignals([] { }, { SIGTERM, SIGKILL }), std::runtime_error);
+    EXPECT_THROW(TerminationSignals([] {}, { SIGTERM, SIGKILL }), std::runtime_error);
     EXPECT_EQ(open_files(), files_before);
     EXPECT_FALSE(caught(SIGTERM));
 }

@@ -142,5 +142,4 @@ TEST(ProgramAndClock, AClockOutlivingItsProgramWakesNothing)
     clock.advance(10);
     clock.leap(10);
 }
-
 }

@@ -20,7 +20,10 @@ struct Lookup {
     std::string refusal;
 };
 
-void PrintTo(Lookup const& c, std::ostream* os) { *os << c.name; }
+void PrintTo(Lookup const& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class DesignedControl : public testing::TestWithParam<Lookup> {
 protected:
@@ -35,8 +38,7 @@ TEST_P(DesignedControl, IsFoundOrRefusedInWords)
 {
     auto const& lookup = GetParam();
     try {
-        auto const& control
-            = session::designed_control<rt::Control>(project.form1(), lookup.name, lookup.kind);
+        auto const& control = session::designed_control<rt::Control>(project.form1(), lookup.name, lookup.kind);
         EXPECT_EQ(lookup.refusal, "") << "found";
         EXPECT_EQ(control.name(), lookup.name);
         EXPECT_EQ(control.kind(), lookup.kind);

@@ -15,7 +15,10 @@ struct BadScript {
     std::string message;
 };
 
-void PrintTo(BadScript const& c, std::ostream* os) { *os << c.name; }
+void PrintTo(BadScript const& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BadScriptLine : public testing::TestWithParam<BadScript> { };
 
@@ -33,7 +36,8 @@ TEST_P(BadScriptLine, IsAnExceptionThatSaysWhichLineAndWhy)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, BadScriptLine,
-    testing::Values(BadScript { "UnknownCommand", "advance 5\nleap 3\n", "script error, line 2: unknown command 'leap'" },
+    testing::Values(
+        BadScript { "UnknownCommand", "advance 5\nleap 3\n", "script error, line 2: unknown command 'leap'" },
         BadScript { "LineTooLong", "dump\n" + std::string(session::LineReader::max_line + 1, 'x'),
             "script error, line 2: the line is longer than 1 MiB" }),
     [](auto const& info) { return info.param.name; });
