@@ -111,7 +111,13 @@ TEST_P(BrokenTimer, TheGameGoesOnAndSaysWhyOnce)
         EXPECT_TRUE(QTest::qWaitFor([&] { return project.now() >= 22; }, 10000));
     }
     clock.wake_at(5);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), GetParam().said);
+    // Qt may have spoken on standard error too; the game says its sentence
+    // once, and nothing else.
+    auto const said = testing::internal::GetCapturedStderr();
+    auto const at = said.find(GetParam().said);
+    EXPECT_NE(at, std::string::npos) << said;
+    EXPECT_EQ(said.find("alienball: "), at) << said;
+    EXPECT_EQ(said.rfind("alienball: "), at) << said;
 }
 
 INSTANTIATE_TEST_SUITE_P(Breakages, BrokenTimer,
