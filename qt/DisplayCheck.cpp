@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -19,7 +20,9 @@ struct GuardedStart {
     int argc = 0;
     char** argv = nullptr;
     QtMessageHandler previous = nullptr;
-    // What the platform said on the way, passed on only if it starts.
+    // What the platform said on the way, passed on only if it starts. Qt's
+    // X platform also speaks from its thread that reads the connection.
+    std::mutex held_lock;
     std::vector<std::pair<QtMsgType, QString>> held;
 };
 GuardedStart guarded_start;
@@ -141,7 +144,8 @@ std::optional<std::string> unreachable_display(int argc, char** argv)
 
 DisplayFailureGuard::DisplayFailureGuard(int argc, char** argv)
 {
-    guarded_start = { argc, argv, nullptr, {} };
+    guarded_start.argc = argc;
+    guarded_start.argv = argv;
     guarded_start.previous = qInstallMessageHandler(on_message);
     m_previous = guarded_start.previous;
 }
@@ -149,9 +153,16 @@ DisplayFailureGuard::DisplayFailureGuard(int argc, char** argv)
 DisplayFailureGuard::~DisplayFailureGuard()
 {
     qInstallMessageHandler(m_previous);
-    for (auto const& [type, message] : guarded_start.held)
+    std::vector<std::pair<QtMsgType, QString>> held;
+    {
+        std::lock_guard const lock(guarded_start.held_lock);
+        held.swap(guarded_start.held);
+    }
+    for (auto const& [type, message] : held)
         m_previous(type, QMessageLogContext(), message);
-    guarded_start = {};
+    guarded_start.argc = 0;
+    guarded_start.argv = nullptr;
+    guarded_start.previous = nullptr;
 }
 
 void DisplayFailureGuard::on_message(QtMsgType type, QMessageLogContext const& context, QString const& message)
@@ -160,9 +171,10 @@ void DisplayFailureGuard::on_message(QtMsgType type, QMessageLogContext const& c
         // The platform's warnings on the way (which display it could not
         // open) would only repeat the sentence below. Qt's Wayland plugin
         // says it through qErrnoWarning, whose messages have no category.
-        if (!context.category || std::strncmp(context.category, "qt.qpa", 6) == 0)
+        if (!context.category || std::strncmp(context.category, "qt.qpa", 6) == 0) {
+            std::lock_guard const lock(guarded_start.held_lock);
             guarded_start.held.emplace_back(type, message);
-        else
+        } else
             guarded_start.previous(type, context, message);
         return;
     }

@@ -13,10 +13,13 @@
 // The game's clock on a real machine: the monotonic clock, program time 0
 // being the moment start() is called. It sleeps until the deadline the
 // program asked for and then wakes it. On Linux one absolute timerfd
-// deadline, which lands within tens of microseconds; elsewhere a precise
-// single-shot Qt timer, which rounds to whole milliseconds.
+// deadline, which lands within tens of microseconds; elsewhere, or once the
+// timerfd has failed, a precise single-shot Qt timer, which rounds to whole
+// milliseconds.
 class QtClock final : public rt::Clock, public session::HoldableClock {
 public:
+    // Throws std::runtime_error when the timerfd cannot be made; nothing
+    // after that throws.
     QtClock();
     ~QtClock() override;
     QtClock(QtClock const&) = delete;
@@ -29,13 +32,18 @@ public:
     // Time since program time 0 on the monotonic clock, held or not.
     std::int64_t real_elapsed_ns() const override;
 
-    // A held clock wakes for nothing past the hold; see
+    // A held clock wakes for nothing past the hold, and is punctual; see
     // session::HoldableClock.
     void hold_at(std::optional<rt::Milliseconds> limit) override;
+    void leap_to(rt::Milliseconds limit) override;
+    bool punctual() const override { return m_hold.has_value(); }
 
 private:
     void arm(std::optional<rt::Milliseconds> deadline) override;
-    void fired();
+    bool set_timer_fd(std::optional<rt::Milliseconds> deadline) const;
+    void set_qt_timer(std::optional<rt::Milliseconds> deadline);
+    void timer_fd_fired();
+    void fall_back(char const* what);
 
     std::int64_t m_start_ns = 0;
     std::optional<rt::Milliseconds> m_hold;

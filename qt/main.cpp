@@ -16,22 +16,34 @@
 #include "TickLog.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QScreen>
 
+#include <exception>
 #include <iostream>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <variant>
 
 namespace {
 
-int fail(std::string const& message)
+// Told on standard error, and in a message box unless the game has been
+// asked to stop already.
+int fail(std::string const& message, bool stop_asked = false)
 {
     std::cerr << "alienball: " << message << '\n';
-    QMessageBox::critical(nullptr, QStringLiteral("alienball"), QString::fromStdString(message));
+    if (!stop_asked)
+        QMessageBox::critical(nullptr, QStringLiteral("alienball"), QString::fromStdString(message));
     return 1;
+}
+
+// A box on screen (an error's) is closed; the game's own windows are never
+// modal.
+void close_message_box()
+{
+    if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        box->reject();
 }
 
 void close_front_window(Project1& project)
@@ -88,8 +100,16 @@ int main(int argc, char** argv)
         if (timers_log().isDebugEnabled())
             tick_log.emplace(project, clock);
         // Asked to stop from outside, the game ends as if the player had
-        // closed the window in front.
-        TerminationSignals const termination([&] { close_front_window(project); });
+        // closed the window in front; after a run-time error, its message
+        // box closes and the error's status stands.
+        bool stop_asked = false;
+        TerminationSignals const termination([&] {
+            stop_asked = true;
+            if (project.running())
+                close_front_window(project);
+            else
+                close_message_box();
+        });
         project.start();
         std::optional<session::Recorder> recorder;
         if (auto* recording = files.recording(); recording && project.running())
@@ -105,8 +125,8 @@ int main(int argc, char** argv)
         if (recorder)
             recorder->dump_now();
         if (project.state() == rt::ProgramState::Failed)
-            return fail(project.error_message());
-    } catch (std::runtime_error const& error) {
+            return fail(project.error_message(), stop_asked);
+    } catch (std::exception const& error) {
         return fail(error.what());
     }
     return 0;

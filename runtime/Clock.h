@@ -3,21 +3,22 @@
 #include "Types.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace rt {
-
-class Program;
 
 // The clock a program runs on: program time, and one wake-up at a time,
 // which the program asks for after every batch of ticks and every input
 // event. Program time 0 is when the start-up window has been shown. The
 // headless driver's virtual clock and a front end's real clock are two
-// implementations; what a late wake-up delivers is the program's rule, not
-// the clock's.
+// implementations. The clock only says how its time passed; what a wake-up
+// delivers is the program's rule, not the clock's.
 class Clock {
 public:
     static constexpr std::int64_t ns_per_ms = 1'000'000;
+    using Wake = std::function<void()>;
 
     virtual ~Clock() = default;
 
@@ -37,17 +38,41 @@ public:
     }
     std::optional<Milliseconds> deadline() const { return m_deadline; }
 
+    // What the clock calls when the deadline has come or its time has leapt;
+    // an empty one stops the calls. The program registers its own for as
+    // long as it lives.
+    void on_wake(Wake wake) { m_wake = std::move(wake); }
+
+    // Whether this clock's wake-ups come exactly at their deadlines, never
+    // late, however far its time moves in one go: then every tick due by a
+    // wake-up was due on time.
+    virtual bool punctual() const = 0;
+    // Whether the wake-up under way follows a leap of this clock's time: the
+    // machine stood still meanwhile (a stall, a sleep), and nothing ran in
+    // between.
+    bool leapt() const { return m_leaping; }
+
 protected:
     // Sets the wake-up itself; none when `deadline` is empty.
     virtual void arm(std::optional<Milliseconds> deadline) = 0;
     // What an implementation calls when the deadline has come.
-    void wake_program() const;
-    Program* program() const { return m_program; }
+    void wake_program() const
+    {
+        if (m_wake)
+            m_wake();
+    }
+    // What an implementation calls once its time has leapt.
+    void wake_program_after_leap()
+    {
+        m_leaping = true;
+        wake_program();
+        m_leaping = false;
+    }
 
 private:
-    friend class Program;
-    Program* m_program = nullptr;
+    Wake m_wake;
     std::optional<Milliseconds> m_deadline;
+    bool m_leaping = false;
 };
 
 }

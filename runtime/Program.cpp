@@ -6,23 +6,17 @@
 
 namespace rt {
 
-void Clock::wake_program() const
-{
-    if (m_program)
-        m_program->wake();
-}
-
 Program::Program(WindowSystem& window_system, Clock& clock)
     : m_window_system(window_system)
     , m_clock(clock)
 {
-    m_clock.m_program = this;
+    m_clock.on_wake([this] { wake(); });
 }
 
 Program::~Program()
 {
+    m_clock.on_wake(nullptr);
     m_clock.wake_at(std::nullopt);
-    m_clock.m_program = nullptr;
 }
 
 void Program::start(Window& startup_window)
@@ -46,27 +40,19 @@ void Program::input(Window& window, InputEvent event)
     rearm();
 }
 
+// A clock that leapt owes nothing in between; a punctual one woke on time at
+// every deadline up to now; any other may have woken late.
 void Program::wake()
 {
     if (!running())
         return;
-    catch_up(m_clock.now());
-    rearm();
-}
-
-void Program::wake_on_time()
-{
-    if (!running())
-        return;
-    deliver_ticks_until(m_clock.now());
-    rearm();
-}
-
-void Program::jump()
-{
-    if (!running())
-        return;
-    leap_to(m_clock.now());
+    auto const until = m_clock.now();
+    if (m_clock.leapt())
+        leap_to(until);
+    else if (m_clock.punctual())
+        deliver_ticks_until(until);
+    else
+        catch_up(until);
     rearm();
 }
 

@@ -71,14 +71,13 @@ public:
     // timers.
     void input(Window& window, InputEvent event);
 
-    // The clock's deadline has come: delivers every tick due by now, each at
-    // its own due time, unless the backlog is stale (see stale_backlog).
+    // The clock's deadline has come, or its time has leapt: the one way the
+    // clock wakes the program. Delivers every tick due by now, each at its
+    // own due time, unless the backlog is stale (see stale_backlog). From a
+    // punctual clock, which has woken on time at every deadline up to now,
+    // no backlog is stale; after the clock leapt, every tick due by now, or
+    // overdue, falls due now.
     void wake();
-    // The same from a clock that is never late, which has slept through
-    // every deadline up to now and woken on time at each of them.
-    void wake_on_time();
-    // The clock has leapt: every tick due by now, or overdue, falls due now.
-    void jump();
     // Asks the clock for the wake-up the timers need now. Events do this
     // themselves; call it after writing timers from outside any event.
     void rearm();

@@ -1,16 +1,16 @@
 #include "VirtualClock.h"
 
-#include "Program.h"
-
 namespace rt {
 
-// Woken exactly at each deadline, the program is never late, so it never
-// drops a backlog: every tick comes at its own due time.
 void VirtualClock::advance(Milliseconds span)
 {
     m_now += span;
-    if (program())
-        program()->wake_on_time();
+    wake_program();
 }
 
+void VirtualClock::leap(Milliseconds span)
+{
+    m_now += span;
+    wake_program_after_leap();
+}
 }

@@ -12,11 +12,14 @@ class VirtualClock final : public Clock {
 public:
     std::int64_t elapsed_ns() const override { return m_now * ns_per_ms; }
 
-    // Lets `span` milliseconds pass.
+    // Woken exactly at each deadline, the program is never late.
+    bool punctual() const override { return true; }
+
+    // Lets `span` milliseconds pass, and wakes the program.
     void advance(Milliseconds span);
     // Leaps `span` milliseconds at once, as a stalled or sleeping machine
-    // does; the program has not been woken yet.
-    void leap(Milliseconds span) { m_now += span; }
+    // does, and wakes the program.
+    void leap(Milliseconds span);
 
 private:
     void arm(std::optional<Milliseconds>) override { }

@@ -13,18 +13,12 @@ namespace session {
 
 namespace {
 
-rt::Timer& timer_named(Form1& game, std::string_view name)
-{
-    auto* timer = find_control<rt::Timer>(game, name, rt::ControlKind::Timer);
-    assert(timer && "parse() lets through only the game window's timers");
-    return *timer;
-}
-
 // A timer written from outside any event: a real clock must learn its new
 // deadline.
 void set_timer(Stage& stage, Set const& set)
 {
-    auto& timer = timer_named(stage.project().form1(), set.object);
+    // parse() lets through only the game window's timers.
+    auto& timer = designed_control<rt::Timer>(stage.project().form1(), set.object, rt::ControlKind::Timer);
     if (set.property == "Enabled")
         timer.Enabled = std::get<rt::Integer>(set.value);
     else
@@ -36,9 +30,8 @@ void set_property(Stage& stage, Set const& set)
 {
     auto& game = stage.project().form1();
     if (auto const* caption = std::get_if<std::string>(&set.value)) {
-        auto* label = find_control<rt::Label>(game, set.object, rt::ControlKind::Label);
-        assert(label && "parse() lets through only the game window's labels");
-        label->Caption = *caption;
+        // parse() lets through only the game window's labels.
+        designed_control<rt::Label>(game, set.object, rt::ControlKind::Label).Caption = *caption;
         return;
     }
     if (set.property == "Enabled" || set.property == "Interval")
@@ -61,7 +54,7 @@ void set_property(Stage& stage, Set const& set)
 // handler may have written timers, which a real clock must hear of.
 void tick(Stage& stage, Tick const& tick)
 {
-    auto& timer = timer_named(stage.project().form1(), tick.timer);
+    auto& timer = designed_control<rt::Timer>(stage.project().form1(), tick.timer, rt::ControlKind::Timer);
     stage.project().dispatch(timer.event_name(), [&timer] { timer.run_tick_handler(); });
     stage.project().rearm();
 }

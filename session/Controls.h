@@ -3,6 +3,8 @@
 #include "Control.h"
 #include "Window.h"
 
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +19,18 @@ Kind* find_control(rt::Window const& window, std::string_view name, rt::ControlK
         if (control->kind() == kind && control->name() == name)
             return static_cast<Kind*>(control);
     return nullptr;
+}
+
+// The control of `window` with that name and kind, which the game was
+// designed with: a missing one is a fault of the program, refused in words
+// (std::logic_error) in every build, not an assertion that a release build
+// leaves out.
+template<typename Kind>
+Kind& designed_control(rt::Window const& window, std::string_view name, rt::ControlKind kind)
+{
+    if (auto* control = find_control<Kind>(window, name, kind))
+        return *control;
+    throw std::logic_error(window.name() + " has no control named " + std::string(name) + " of the kind asked for");
 }
 
 // The controls of one kind in design order; for timers, the order their

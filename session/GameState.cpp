@@ -11,7 +11,6 @@
 #include "Timer.h"
 
 #include <array>
-#include <cassert>
 #include <string_view>
 
 namespace session {
@@ -37,9 +36,7 @@ char const* state_name(rt::WindowState state)
 
 std::string const& caption_of(rt::Window const& window, std::string_view name)
 {
-    auto const* label = find_control<rt::Label>(window, name, rt::ControlKind::Label);
-    assert(label);
-    return label->Caption.value();
+    return designed_control<rt::Label>(window, name, rt::ControlKind::Label).Caption.value();
 }
 
 void write_game_window(JsonWriter& json, rt::Window const& game)
@@ -68,13 +65,12 @@ void write_game_over_window(JsonWriter& json, Form2 const* game_over)
 
 void write_shape(JsonWriter& json, rt::Window const& game, std::string_view name)
 {
-    auto const* shape = find_control<rt::Shape>(game, name, rt::ControlKind::Shape);
-    assert(shape);
+    auto const& shape = designed_control<rt::Shape>(game, name, rt::ControlKind::Shape);
     json.key(name).begin_object();
-    json.key("Left").number(shape->Left.value());
-    json.key("Top").number(shape->Top.value());
-    json.key("Width").number(shape->Width);
-    json.key("Height").number(shape->Height);
+    json.key("Left").number(shape.Left.value());
+    json.key("Top").number(shape.Top.value());
+    json.key("Width").number(shape.Width);
+    json.key("Height").number(shape.Height);
     json.end_object();
 }
 

@@ -3,18 +3,27 @@
 #include "Command.h"
 
 #include <iosfwd>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace session {
 
-// A script with a line that does not read: its number and why.
-struct ScriptLineError {
+// A script with a line that does not read: its number and why. What it says
+// (what(), message()) is the headless driver's report; the one place this
+// text is made.
+struct ScriptLineError : std::runtime_error {
+    ScriptLineError(int line, std::string reason)
+        : std::runtime_error("script error, line " + std::to_string(line) + ": " + reason)
+        , line(line)
+        , reason(std::move(reason))
+    {
+    }
+    std::string message() const { return what(); }
+
     int line = 0;
     std::string reason;
-
-    // As the headless driver reports it; the one place this text is made.
-    std::string message() const { return "script error, line " + std::to_string(line) + ": " + reason; }
 };
 
 // Reads a whole script or recording, every line checked as a file from

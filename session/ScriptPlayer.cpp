@@ -72,12 +72,10 @@ void ScriptPlayer::arrive()
         wait_until(m_target, m_waiting);
         return;
     }
-    if (m_waiting == Waiting::Advance) {
-        m_project.wake_on_time();
-    } else {
-        m_clock.hold_at(m_target);
-        m_project.jump();
-    }
+    if (m_waiting == Waiting::Advance)
+        m_project.wake();
+    else
+        m_clock.leap_to(m_target);
     m_reached = m_target;
     m_waiting = Waiting::Nothing;
     play();

@@ -60,7 +60,6 @@ void Simulator::advance(rt::Milliseconds span)
 void Simulator::jump(rt::Milliseconds span)
 {
     m_clock.leap(span);
-    m_project->jump();
 }
 
 void Simulator::print(std::string const& line)

@@ -1,7 +1,5 @@
 #include "BrowserClock.h"
 
-#include "Program.h"
-
 #include <emscripten.h>
 
 #include <algorithm>
@@ -28,8 +26,11 @@ void BrowserClock::wake_if_due() const
     auto const due = deadline();
     if (!due || *due > now())
         return;
-    if (m_hold && program())
-        program()->wake_on_time();
-    else
-        wake_program();
+    wake_program();
+}
+
+void BrowserClock::leap_to(rt::Milliseconds limit)
+{
+    hold_at(limit);
+    wake_program_after_leap();
 }

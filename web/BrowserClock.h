@@ -22,6 +22,8 @@ public:
     // A held clock's wake-ups deliver each tick at its own time; see
     // session::HoldableClock.
     void hold_at(std::optional<rt::Milliseconds> limit) override { m_hold = limit; }
+    void leap_to(rt::Milliseconds limit) override;
+    bool punctual() const override { return m_hold.has_value(); }
 
 private:
     void arm(std::optional<rt::Milliseconds>) override { }

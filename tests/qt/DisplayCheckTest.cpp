@@ -1,14 +1,17 @@
 #include "DisplayCheck.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -120,4 +123,38 @@ INSTANTIATE_TEST_SUITE_P(Starts, GameWithoutDisplay,
         Start { "no_server_at_command_line_display", { "-display", silent_display }, {}, "DISPLAY=:59" }),
     [](testing::TestParamInfo<Start> const& info) { return info.param.name; });
 
+// What the platform says while the guard holds its messages comes from more
+// than one thread (Qt's X platform reads its connection on a thread of its
+// own); each message reaches whoever listened before, once.
+std::atomic<int> messages_passed_on = 0;
+
+void count_message(QtMsgType, QMessageLogContext const&, QString const&)
+{
+    ++messages_passed_on;
+}
+
+TEST(DisplayFailureGuard, PassesOnWhatEveryThreadSaidOnTheWay)
+{
+    QLoggingCategory const platform("qt.qpa.test");
+    constexpr int threads = 4;
+    constexpr int messages_each = 20000;
+    auto* const before = qInstallMessageHandler(count_message);
+    messages_passed_on = 0;
+    {
+        char name[] = "alienball";
+        char* argv[] = { name, nullptr };
+        DisplayFailureGuard const guard(1, argv);
+        std::vector<std::thread> speakers;
+        for (int speaker = 0; speaker < threads; ++speaker)
+            speakers.emplace_back([&platform] {
+                for (int message = 0; message < messages_each; ++message)
+                    qCWarning(platform) << "the platform says" << message;
+            });
+        for (auto& speaker : speakers)
+            speaker.join();
+        EXPECT_EQ(messages_passed_on, 0) << "held while the platform starts";
+    }
+    EXPECT_EQ(messages_passed_on, threads * messages_each);
+    qInstallMessageHandler(before);
+}
 }

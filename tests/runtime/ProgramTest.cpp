@@ -124,6 +124,27 @@ TEST_F(ProgramTest, TheCloseControlEndsAReplay)
     EXPECT_EQ(program.state(), rt::ProgramState::Ended);
 }
 
+// A clock may outlive the program it woke: once the program is gone, its
+// wake-ups reach nobody and it has no deadline left.
+TEST(ProgramAndClock, AClockOutlivingItsProgramWakesNothing)
+{
+    rt::VirtualClock clock;
+    rt::HeadlessWindowSystem windows;
+    {
+        struct Started : rt::Program {
+            using rt::Program::Program;
+            using rt::Program::start;
+        } program(windows, clock);
+        TestWindow window(program);
+        window.add_timer("timer", { true, 10 });
+        program.start(window);
+        clock.advance(10);
+        ASSERT_EQ(window.ticks.size(), 1u);
+    }
+    EXPECT_EQ(clock.deadline(), std::nullopt);
+    clock.advance(10);
+    clock.leap(10);
+}
 }
 
 namespace {

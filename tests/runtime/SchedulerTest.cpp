@@ -1,4 +1,5 @@
 #include "TestWindow.h"
+#include "support/LateClock.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,24 @@ protected:
     void SetUp() override { program.start(window); }
 
     void advance(rt::Milliseconds milliseconds) { program.clock.advance(milliseconds); }
-    // A real clock whose wake-up comes `milliseconds` after the last one.
+
+    TestProgram program;
+    TestWindow window { program };
+};
+
+// On a real clock, which may wake the program late.
+class LateWakeUpTest : public testing::Test {
+protected:
+    void SetUp() override { program.start(window); }
+
+    // The clock's wake-up comes `milliseconds` after the last one.
     void wake_after(rt::Milliseconds milliseconds)
     {
-        program.clock.leap(milliseconds);
+        program.clock.at += milliseconds;
         program.wake();
     }
 
-    TestProgram program;
+    ProgramOn<LateClock> program;
     TestWindow window { program };
 };
 
@@ -99,7 +110,7 @@ TEST_F(SchedulerTest, TheVirtualClockReplaysEveryTickHoweverFarTimeJumps)
     EXPECT_EQ(window.ticks.back().at, 100000);
 }
 
-TEST_F(SchedulerTest, AWakeUpUpTo50MsLateCatchesUpTickByTick)
+TEST_F(LateWakeUpTest, AWakeUpUpTo50MsLateCatchesUpTickByTick)
 {
     window.add_timer("timer", { true, 10 });
     wake_after(60); // the oldest due tick, at 10, is exactly 50 ms old
@@ -108,7 +119,7 @@ TEST_F(SchedulerTest, AWakeUpUpTo50MsLateCatchesUpTickByTick)
     EXPECT_EQ(window.ticks.back().at, 60);
 }
 
-TEST_F(SchedulerTest, AWakeUpMoreThan50MsLateDropsTheBacklog)
+TEST_F(LateWakeUpTest, AWakeUpMoreThan50MsLateDropsTheBacklog)
 {
     window.add_timer("fast", { true, 10 });
     window.add_timer("slow", { true, 200 });

@@ -20,22 +20,26 @@ struct Tick {
 };
 
 // The clock comes first, so that it exists before the program takes it.
-struct WithVirtualClock {
-    rt::VirtualClock clock;
+template<typename ClockKind>
+struct WithClock {
+    ClockKind clock;
 };
 
-class TestProgram : public WithVirtualClock, public rt::Program {
+template<typename ClockKind>
+class ProgramOn : public WithClock<ClockKind>, public rt::Program {
 public:
-    TestProgram()
-        : rt::Program(m_headless, WithVirtualClock::clock)
+    ProgramOn()
+        : rt::Program(m_headless, WithClock<ClockKind>::clock)
     {
     }
     using rt::Program::start;
-    using WithVirtualClock::clock;
+    using WithClock<ClockKind>::clock;
 
 private:
     static inline rt::HeadlessWindowSystem m_headless;
 };
+
+using TestProgram = ProgramOn<rt::VirtualClock>;
 
 class TestWindow : public rt::Window {
 public:

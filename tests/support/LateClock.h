@@ -8,6 +8,7 @@
 class LateClock final : public rt::Clock {
 public:
     std::int64_t elapsed_ns() const override { return at * ns_per_ms; }
+    bool punctual() const override { return false; }
     rt::Milliseconds at = 0;
 
 private:
