@@ -76,18 +76,3 @@ rt::Buttons buttons_of(Qt::MouseButtons buttons)
         .secondary = buttons.testFlag(Qt::RightButton),
         .middle = buttons.testFlag(Qt::MiddleButton) };
 }
-
-rt::Integer virtual_key(int qt_key, Qt::KeyboardModifiers modifiers, std::uint32_t keysym)
-{
-    return rt::key_code(key_of(qt_key, modifiers, keysym));
-}
-
-rt::Integer shift_state(Qt::KeyboardModifiers modifiers)
-{
-    return rt::shift_state(modifiers_of(modifiers));
-}
-
-rt::Integer button_state(Qt::MouseButtons buttons)
-{
-    return rt::button_state(buttons_of(buttons));
-}

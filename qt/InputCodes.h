@@ -1,7 +1,6 @@
 #pragma once
 
 #include "PlayerInput.h"
-#include "Types.h"
 
 #include <Qt>
 
@@ -21,10 +20,3 @@ std::string_view browser_key_name(int qt_key);
 rt::Key key_of(int qt_key, Qt::KeyboardModifiers modifiers, std::uint32_t keysym);
 rt::Modifiers modifiers_of(Qt::KeyboardModifiers modifiers);
 rt::Buttons buttons_of(Qt::MouseButtons buttons);
-
-// The classic virtual-key code of a key the player pressed (rt::key_code).
-rt::Integer virtual_key(int qt_key, Qt::KeyboardModifiers modifiers, std::uint32_t keysym);
-// 1 Shift, 2 Ctrl, 4 Alt, added up.
-rt::Integer shift_state(Qt::KeyboardModifiers modifiers);
-// 1 left, 2 right, 4 middle, added up.
-rt::Integer button_state(Qt::MouseButtons buttons);

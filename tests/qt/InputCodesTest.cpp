@@ -8,6 +8,24 @@
 
 namespace {
 
+// The codes the game gets for what Qt reports: Qt's words named in the
+// game's vocabulary, and the runtime's codes made from those, as the
+// desktop's window does it.
+rt::Integer virtual_key(int qt_key, Qt::KeyboardModifiers modifiers, std::uint32_t keysym)
+{
+    return rt::key_code(key_of(qt_key, modifiers, keysym));
+}
+
+rt::Integer shift_state(Qt::KeyboardModifiers modifiers)
+{
+    return rt::shift_state(modifiers_of(modifiers));
+}
+
+rt::Integer button_state(Qt::MouseButtons buttons)
+{
+    return rt::button_state(buttons_of(buttons));
+}
+
 // An XKB keysym, as QKeyEvent::nativeVirtualKey() gives it on X11 and Wayland.
 struct Keysym {
     std::uint32_t value;
