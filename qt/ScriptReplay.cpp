@@ -2,8 +2,10 @@
 
 #include "QtClock.h"
 
-ScriptReplay::ScriptReplay(Project1& project, QtClock& clock, std::vector<session::Command> script)
-    : m_player(project, clock, std::move(script), [this](int ms) { m_timer.start(ms); })
+ScriptReplay::ScriptReplay(Project1& project, QtClock& clock, ReplayFile script)
+    : m_player(
+        project, clock, [script = std::move(script)]() mutable { return script.next(); },
+        [this](int ms) { m_timer.start(ms); })
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);

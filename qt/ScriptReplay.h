@@ -1,10 +1,9 @@
 #pragma once
 
+#include "ReplayFile.h"
 #include "ScriptPlayer.h"
 
 #include <QTimer>
-
-#include <vector>
 
 class Project1;
 class QtClock;
@@ -15,8 +14,9 @@ class QtClock;
 // script runs out the player takes over.
 class ScriptReplay final {
 public:
-    // Plays `script`, read whole before the game starts (SessionFiles).
-    ScriptReplay(Project1& project, QtClock& clock, std::vector<session::Command> script);
+    // Plays `script`, checked whole before the game starts (SessionFiles)
+    // and read as it plays.
+    ScriptReplay(Project1& project, QtClock& clock, ReplayFile script);
     ScriptReplay(ScriptReplay const&) = delete;
     ScriptReplay& operator=(ScriptReplay const&) = delete;
 

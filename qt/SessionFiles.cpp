@@ -1,6 +1,8 @@
 #include "SessionFiles.h"
 
+#include "PrintableText.h"
 #include "ReadableFile.h"
+#include "RecordingReader.h"
 #include "Script.h"
 
 #include <cerrno>
@@ -10,7 +12,7 @@
 
 SessionFiles::SessionFiles(CommandLine const& line)
 {
-    if (line.replay && !read_replay(*line.replay)) {
+    if (line.replay && !check_replay(*line.replay, line.record.has_value())) {
         m_opened = false;
         return;
     }
@@ -25,9 +27,28 @@ SessionFiles::SessionFiles(CommandLine const& line)
     }
 }
 
+namespace {
+
+// A recording holds what the player did; a fixture's direct write or a
+// tick run out of turn has no place in it, and replayed without it the
+// recording would not verify.
+bool recordable(session::Command const& command)
+{
+    return !std::holds_alternative<session::Set>(command) && !std::holds_alternative<session::Tick>(command);
+}
+
+std::string first_word(session::Command const& command)
+{
+    auto const line = session::format(command);
+    return line.substr(0, line.find(' '));
+}
+
+}
+
 // The whole script is read, and every line checked, before the game starts:
-// a bad line is told before any window opens.
-bool SessionFiles::read_replay(std::string const& path)
+// a bad line is told before any window opens. Only one line is held at a
+// time; the replay reads the file again as it plays.
+bool SessionFiles::check_replay(std::string const& path, bool recorded)
 {
     errno = 0;
     std::ifstream file(path, std::ios::binary);
@@ -36,11 +57,21 @@ bool SessionFiles::read_replay(std::string const& path)
         return false;
     }
     try {
-        m_replay_script = session::read_script(file);
+        session::RecordingReader reader(file);
+        while (auto line = reader.next()) {
+            auto const* command = std::get_if<session::Command>(&line->content);
+            if (recorded && command && !recordable(*command)) {
+                std::cerr << "alienball: cannot record the replay of " << session::printable_text(path, 200)
+                          << ": its line " << line->number << " is a '" << first_word(*command)
+                          << "' line, which a recording does not hold.\n";
+                return false;
+            }
+        }
     } catch (session::ScriptLineError const& error) {
         std::cerr << error.message() << '\n';
         return false;
     }
+    m_replay_script.emplace(path);
     return true;
 }
 

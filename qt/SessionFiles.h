@@ -1,12 +1,11 @@
 #pragma once
 
-#include "Command.h"
 #include "CommandLine.h"
 #include "RecordingSink.h"
+#include "ReplayFile.h"
 
 #include <optional>
 #include <string>
-#include <vector>
 
 // The files a command line names, opened before the game starts: the
 // recording to write and the script to replay. A file that cannot be
@@ -20,19 +19,20 @@ public:
     bool opened() const { return m_opened; }
     session::FileSink* recording() { return m_recording ? &*m_recording : nullptr; }
     std::string const& recording_path() const { return m_recording_path; }
-    // The commands of the script to replay, read once; taken by the replay.
-    std::optional<std::vector<session::Command>>& replay_script() { return m_replay_script; }
+    // The script to replay, checked whole; taken by the replay, which reads
+    // it as it plays.
+    std::optional<ReplayFile>& replay_script() { return m_replay_script; }
 
     // Tells the player, once, that the recording stopped; the game goes on.
     void recording_failed(std::string const& why) const;
 
 private:
-    bool read_replay(std::string const& path);
+    bool check_replay(std::string const& path, bool recorded);
 
     bool m_opened = true;
     std::string m_recording_path;
     std::optional<session::FileSink> m_recording;
-    std::optional<std::vector<session::Command>> m_replay_script;
+    std::optional<ReplayFile> m_replay_script;
 };
 
 // What the first line of a recording says of the desktop that made it: the

@@ -18,6 +18,10 @@ namespace rt {
 class Clock {
 public:
     static constexpr std::int64_t ns_per_ms = 1'000'000;
+    // The longest program time a clock counts, some 146 years: half of what
+    // its nanoseconds hold, so that a timer's deadline past it (an interval
+    // is at most 2^31 - 1 milliseconds) is still counted without overflow.
+    static constexpr Milliseconds longest_time = INT64_MAX / ns_per_ms / 2;
     using Wake = std::function<void()>;
 
     virtual ~Clock() = default;

@@ -1,5 +1,6 @@
 #include "Command.h"
 
+#include "Clock.h"
 #include "JsonWriter.h"
 #include "PrintableText.h"
 #include "ScriptNames.h"
@@ -304,4 +305,11 @@ std::string format(Command const& command)
 {
     return std::visit(LineWriter {}, command);
 }
+void check_time_left(rt::Milliseconds reached, rt::Milliseconds span)
+{
+    if (span > rt::Clock::longest_time - reached)
+        throw ScriptError { "the program time would pass " + std::to_string(rt::Clock::longest_time)
+            + " ms, the longest the clock counts" };
+}
+
 }

@@ -112,4 +112,8 @@ std::optional<Command> parse(std::string_view line);
 // The line that parse() reads back as the same command: the text a
 // recording holds.
 std::string format(Command const& command);
+
+// Throws ScriptError when `advance` or `jump` of `span` from program time
+// `reached` would go past the longest time a clock counts.
+void check_time_left(rt::Milliseconds reached, rt::Milliseconds span);
 }

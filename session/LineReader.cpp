@@ -10,6 +10,7 @@ namespace session {
 std::optional<std::string_view> LineReader::next()
 {
     m_line.clear();
+    m_cut = true;
     bool read_any = false;
     while (m_at < m_end || fill()) {
         read_any = true;
@@ -23,6 +24,7 @@ std::optional<std::string_view> LineReader::next()
         m_at += taken;
         if (feed != stop) {
             ++m_at;
+            m_cut = false;
             break;
         }
     }

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace session {
+
+// A line's number, from 1: wide enough that no file or stream a machine can
+// hold makes it wrap.
+using LineNumber = std::int64_t;
 
 // Reads a script's lines from a stream, one at a time, and never holds more
 // than one line of at most max_line bytes: a file from someone else may be
@@ -16,8 +21,11 @@ public:
     // A line longer than this is refused, not read.
     static constexpr std::size_t max_line = std::size_t(1) << 20;
 
-    explicit LineReader(std::istream& in)
+    // `lines_before` counts lines that came before this stream's first
+    // byte, as when a script goes on from another.
+    explicit LineReader(std::istream& in, LineNumber lines_before = 0)
         : m_in(in)
+        , m_number(lines_before)
     {
     }
 
@@ -27,7 +35,10 @@ public:
     // bytes of it.
     std::optional<std::string_view> next();
     // The number of the line next() returned last, from 1.
-    int number() const { return m_number; }
+    LineNumber number() const { return m_number; }
+    // Whether the stream ended inside the line next() returned last, with
+    // no line feed after it: the last line of a file cut short.
+    bool cut() const { return m_cut; }
 
 private:
     bool fill();
@@ -37,7 +48,8 @@ private:
     std::size_t m_at = 0;
     std::size_t m_end = 0;
     std::string m_line;
-    int m_number = 0;
+    LineNumber m_number = 0;
+    bool m_cut = false;
 };
 
 }

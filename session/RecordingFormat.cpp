@@ -16,11 +16,11 @@ std::string recording_header(std::string_view about)
     return std::string(format_prefix) + std::to_string(recording_format) + ", " + std::string(about);
 }
 
-void check_recording_format(std::string_view first_line)
+void check_recording_format(std::string_view line)
 {
-    if (!first_line.starts_with(format_prefix))
+    if (!line.starts_with(format_prefix))
         return;
-    auto const rest = first_line.substr(format_prefix.size());
+    auto const rest = line.substr(format_prefix.size());
     auto const version = rest.substr(0, rest.find_first_of(", "));
     if (version == std::to_string(recording_format))
         return;

@@ -16,8 +16,8 @@ inline constexpr int recording_format = 1;
 // scale).
 std::string recording_header(std::string_view about);
 
-// Throws ScriptError when `first_line` says it starts a recording of a
-// format other than this one: one sentence that names both.
-void check_recording_format(std::string_view first_line);
+// Throws ScriptError when `line` says it starts a recording of a format
+// other than this one: one sentence that names both. Any other line passes.
+void check_recording_format(std::string_view line);
 
 }

@@ -1,13 +1,17 @@
 #include "RecordingReader.h"
 
+#include "Recorder.h"
 #include "RecordingFormat.h"
 #include "Script.h"
+
+#include <string>
 
 namespace session {
 
 namespace {
 
 constexpr std::string_view state_prefix = "#=";
+constexpr std::string_view byte_order_mark = "\xef\xbb\xbf";
 
 // The length of the UTF-8 sequence at the start of `text`, or 0 when it is
 // not one: no overlong forms, no surrogates, nothing past U+10FFFF.
@@ -34,6 +38,21 @@ std::size_t utf8_sequence(std::string_view text)
     return 0;
 }
 
+// `text` without a UTF-8 sequence begun at its end and not finished.
+std::string_view without_a_cut_character(std::string_view text)
+{
+    for (std::size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+        auto const byte = static_cast<unsigned char>(text[text.size() - back]);
+        if (byte < 0x80)
+            break;
+        if (byte >= 0xc0) {
+            std::size_t const length = byte >= 0xf0 ? 4 : byte >= 0xe0 ? 3 : 2;
+            return length > back ? text.substr(0, text.size() - back) : text;
+        }
+    }
+    return text;
+}
+
 }
 
 void check_text(std::string_view text)
@@ -53,28 +72,64 @@ void check_text(std::string_view text)
     }
 }
 
-RecordingReader::Line RecordingReader::read_line(std::string_view text, int number)
+RecordingReader::Line RecordingReader::read_line(std::string_view text, LineNumber number)
 {
     try {
+        if (number == 1 && text.starts_with(byte_order_mark))
+            text.remove_prefix(byte_order_mark.size());
         check_text(text);
-        if (number == 1)
-            check_recording_format(text);
+        // A blank line or a comment may come before the format's line.
+        check_recording_format(text);
         if (text.starts_with(state_prefix))
             return { number, read_state_json(text.substr(state_prefix.size())) };
-        if (auto command = parse(text))
+        if (auto command = parse(text)) {
+            count_time(*command);
             return { number, std::move(*command) };
+        }
         return { number, std::monostate {} };
     } catch (ScriptError const& error) {
         throw ScriptLineError { number, error.reason };
     }
 }
 
+void RecordingReader::count_time(Command const& command)
+{
+    if (std::holds_alternative<Dump>(command))
+        m_since_dump = 0;
+    auto const* advance = std::get_if<Advance>(&command);
+    auto const* jump = std::get_if<Jump>(&command);
+    if (!advance && !jump)
+        return;
+    auto const span = advance ? advance->span : jump->span;
+    check_time_left(m_time, span);
+    if (advance && span > Recorder::dump_interval - m_since_dump)
+        throw ScriptError { "more than " + std::to_string(Recorder::dump_interval)
+            + " ms pass without a 'dump': a recording shows the state at least once a second" };
+    m_time += span;
+    if (advance)
+        m_since_dump += span;
+}
+
+// A write cut short ends at any byte, even inside a character; a NUL
+// byte or bytes that are not UTF-8 before that are no cut, and refused.
 std::optional<RecordingReader::Line> RecordingReader::next()
 {
     auto const text = m_lines.next();
     if (!text)
         return std::nullopt;
-    return read_line(*text, m_lines.number());
+    if (!m_lines.cut())
+        return read_line(*text, m_lines.number());
+    try {
+        check_text(without_a_cut_character(*text));
+    } catch (ScriptError const& error) {
+        throw ScriptLineError { m_lines.number(), error.reason };
+    }
+    try {
+        return read_line(*text, m_lines.number());
+    } catch (ScriptLineError const&) {
+        m_cut = true;
+        return std::nullopt;
+    }
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Command.h"
+#include "LineReader.h"
 
 #include <iosfwd>
 #include <stdexcept>
@@ -14,7 +15,7 @@ namespace session {
 // (what(), message()) is the headless driver's report; the one place this
 // text is made.
 struct ScriptLineError : std::runtime_error {
-    ScriptLineError(int line, std::string reason)
+    ScriptLineError(LineNumber line, std::string reason)
         : std::runtime_error("script error, line " + std::to_string(line) + ": " + reason)
         , line(line)
         , reason(std::move(reason))
@@ -22,7 +23,7 @@ struct ScriptLineError : std::runtime_error {
     }
     std::string message() const { return what(); }
 
-    int line = 0;
+    LineNumber line = 0;
     std::string reason;
 };
 

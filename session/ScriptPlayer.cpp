@@ -9,11 +9,23 @@
 
 namespace session {
 
-ScriptPlayer::ScriptPlayer(Project1& project, HoldableClock& clock, std::vector<Command> script, Wake wake)
+ScriptPlayer::ScriptPlayer(Project1& project, HoldableClock& clock, Source script, Wake wake)
     : m_project(project)
     , m_clock(clock)
     , m_script(std::move(script))
     , m_wake(std::move(wake))
+{
+}
+
+ScriptPlayer::ScriptPlayer(Project1& project, HoldableClock& clock, std::vector<Command> script, Wake wake)
+    : ScriptPlayer(
+        project, clock,
+        [script = std::move(script), next = std::size_t(0)]() mutable -> std::optional<Command> {
+            if (next == script.size())
+                return std::nullopt;
+            return std::move(script[next++]);
+        },
+        std::move(wake))
 {
 }
 
@@ -24,15 +36,29 @@ void ScriptPlayer::prepare()
     m_project.hold_player_input(true);
 }
 
-// Runs lines until one waits for the clock or the script runs out.
+// Runs lines until one waits for the clock or the script runs out, giving
+// the front end a turn now and then.
 void ScriptPlayer::play()
 {
-    while (m_waiting == Waiting::Nothing && m_next < m_script.size() && m_project.running()) {
-        auto const& command = m_script[m_next++];
-        m_project.script_input([&] { session::apply(command, *this); });
+    for (int played = 0; m_waiting == Waiting::Nothing && m_project.running(); ++played) {
+        if (played == commands_per_turn)
+            return give_a_turn();
+        auto const command = m_script();
+        if (!command)
+            break;
+        m_project.script_input([&] { session::apply(*command, *this); });
     }
     if (m_waiting == Waiting::Nothing)
         hand_over();
+}
+
+// Program time stays held where the script is, so the pause changes
+// nothing the game sees.
+void ScriptPlayer::give_a_turn()
+{
+    m_target = m_reached;
+    m_waiting = Waiting::Turn;
+    m_wake(0);
 }
 
 // Ticks up to the target come on the real clock's own wake-ups meanwhile.
@@ -61,6 +87,8 @@ void ScriptPlayer::wait_until(rt::Milliseconds time, Waiting waiting)
 
 bool ScriptPlayer::due() const
 {
+    if (m_waiting == Waiting::Turn)
+        return true;
     return m_waiting != Waiting::Nothing && m_clock.real_elapsed_ns() >= m_target * rt::Clock::ns_per_ms;
 }
 
@@ -74,7 +102,7 @@ void ScriptPlayer::arrive()
     }
     if (m_waiting == Waiting::Advance)
         m_project.wake();
-    else
+    else if (m_waiting == Waiting::Jump)
         m_clock.leap_to(m_target);
     m_reached = m_target;
     m_waiting = Waiting::Nothing;

@@ -4,6 +4,7 @@
 #include "Stage.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Project1;
@@ -24,7 +25,15 @@ public:
     // Asked to call arrive() in `ms` milliseconds of real time, or soon
     // after; a front end that looks on every frame may ignore it.
     using Wake = std::function<void(int ms)>;
+    // Hands over the script's next command, none at its end: a script read
+    // as it plays holds one line at a time, however long its file.
+    using Source = std::function<std::optional<Command>()>;
+    // How many commands play before the front end's own events (a signal,
+    // a closed window) have a turn: a script of a million lines at one
+    // millisecond does not hold the event loop meanwhile.
+    static constexpr int commands_per_turn = 256;
 
+    ScriptPlayer(Project1& project, HoldableClock& clock, Source script, Wake wake);
     ScriptPlayer(Project1& project, HoldableClock& clock, std::vector<Command> script, Wake wake);
     ScriptPlayer(ScriptPlayer const&) = delete;
     ScriptPlayer& operator=(ScriptPlayer const&) = delete;
@@ -43,7 +52,7 @@ public:
     bool playing() const { return m_playing; }
 
 private:
-    enum class Waiting { Nothing, Advance, Jump };
+    enum class Waiting { Nothing, Advance, Jump, Turn };
 
     Project1& project() override { return m_project; }
     void advance(rt::Milliseconds span) override;
@@ -52,14 +61,14 @@ private:
     void print(std::string const&) override { }
 
     void wait_until(rt::Milliseconds time, Waiting waiting);
+    void give_a_turn();
     void play();
     void hand_over();
 
     Project1& m_project;
     HoldableClock& m_clock;
-    std::vector<Command> m_script;
+    Source m_script;
     Wake m_wake;
-    std::size_t m_next = 0;
     // The program time the script has reached, and the one it waits for.
     rt::Milliseconds m_reached = 0;
     rt::Milliseconds m_target = 0;

@@ -2,6 +2,7 @@
 
 #include "Command.h"
 #include "JsonWriter.h"
+#include "PrintableText.h"
 #include "SingleText.h"
 
 #include <cmath>
@@ -81,6 +82,10 @@ private:
             container.push_back(std::move(value));
             m_last = &container.back();
         } else {
+            // A reader that lets the last of two equal keys win would pass a
+            // state whose first value differs.
+            if (container.contains(m_key))
+                return refuse("'#=' holds the key \"" + printable_text(m_key) + "\" twice");
             m_last = &(container[m_key] = std::move(value));
         }
         return true;
@@ -90,7 +95,8 @@ private:
     {
         if (static_cast<int>(m_open.size()) >= max_state_depth)
             return refuse("'#=' holds JSON nested deeper than " + std::to_string(max_state_depth) + " levels");
-        add(std::move(container));
+        if (!add(std::move(container)))
+            return false;
         m_open.push_back(m_open.empty() ? &m_root : m_last);
         return true;
     }

@@ -16,7 +16,7 @@ namespace {
 using session::StateJson;
 
 struct Printed {
-    int line = 0;
+    session::LineNumber line = 0;
     std::string text;
 };
 
@@ -41,12 +41,17 @@ public:
             m_errors << error.message() << '\n';
             return 2;
         }
-        if (!m_printed.empty()) {
+        // A cut took the `#=` line that would have answered the last dump.
+        if (!m_printed.empty() && !reader.cut()) {
             auto const& extra = m_printed.front();
             return differ(extra.line, "the replay printed " + shown(extra.text) + ", the recording has nothing more");
         }
+        if (m_matched == 0) {
+            m_errors << m_name << ": nothing to compare: the recording holds no '#=' line\n";
+            return 3;
+        }
         m_out << m_name << ": all " << m_matched << " recorded lines match, up to program time "
-              << m_simulator.project().now() << " ms\n";
+              << m_simulator.project().now() << " ms" << (reader.cut() ? ", where the file was cut short" : "") << "\n";
         return 0;
     }
 
@@ -60,12 +65,23 @@ private:
         return std::nullopt;
     }
 
-    std::optional<int> execute(int number, session::Command const& command)
+    // A recording answers each printed line before its next command, so
+    // no more than one printed line ever waits here, whatever the file.
+    std::optional<int> execute(session::LineNumber number, session::Command const& command)
     {
         if (!m_simulator.project().running())
             return std::nullopt;
+        if (!m_printed.empty()) {
+            auto const& unanswered = m_printed.front();
+            return differ(unanswered.line,
+                "the replay printed " + shown(unanswered.text) + ", the recording has no '#=' line for it");
+        }
         std::ostringstream printed;
-        m_simulator.execute(command, printed);
+        try {
+            m_simulator.execute(command, printed);
+        } catch (session::ScriptError const& error) {
+            throw session::ScriptLineError { number, error.reason };
+        }
         std::istringstream lines(printed.str());
         for (std::string text; std::getline(lines, text);)
             m_printed.push_back({ number, text });
@@ -74,7 +90,7 @@ private:
         return std::nullopt;
     }
 
-    std::optional<int> compare(int number, StateJson const& recorded)
+    std::optional<int> compare(session::LineNumber number, StateJson const& recorded)
     {
         if (m_printed.empty())
             return differ(
@@ -98,7 +114,7 @@ private:
 
     static std::string shown(std::string const& text) { return session::printable_text(text, 160); }
 
-    int differ(int number, std::string const& what)
+    int differ(session::LineNumber number, std::string const& what)
     {
         m_errors << m_name << ", line " << number << ": " << what << '\n';
         return 1;

@@ -18,7 +18,8 @@ int Simulator::run(std::istream& script, std::ostream& out, std::ostream& errors
 {
     session::LineReader lines(script);
     try {
-        while (m_project->running()) {
+        // Output that cannot be written ends the run: its caller tells why.
+        while (m_project->running() && out) {
             auto const line = lines.next();
             if (!line)
                 break;
@@ -54,12 +55,20 @@ void Simulator::execute(session::Command const& command, std::ostream& out)
 
 void Simulator::advance(rt::Milliseconds span)
 {
+    check_time_left(span);
     m_clock.advance(span);
 }
 
 void Simulator::jump(rt::Milliseconds span)
 {
+    check_time_left(span);
     m_clock.leap(span);
+}
+
+// Some 146 years of `jump` lines would otherwise wrap the clock's count.
+void Simulator::check_time_left(rt::Milliseconds span) const
+{
+    session::check_time_left(m_clock.now(), span);
 }
 
 void Simulator::print(std::string const& line)

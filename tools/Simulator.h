@@ -21,6 +21,7 @@ public:
 
     // Runs a whole script. Returns the exit status: 0 when the script ran out
     // or the program ended, 1 after a run-time error, 2 for a script error.
+    // It stops at the first line whose output `out` failed to take.
     int run(std::istream& script, std::ostream& out, std::ostream& errors);
 
     // Runs one line; a bad line throws ScriptError and changes nothing.
@@ -39,6 +40,9 @@ private:
     void advance(rt::Milliseconds span) override;
     void jump(rt::Milliseconds span) override;
     void print(std::string const& line) override;
+    // Throws ScriptError when `span` would take the time past the clock's
+    // range.
+    void check_time_left(rt::Milliseconds span) const;
 
     rt::HeadlessWindowSystem m_window_system;
     rt::VirtualClock m_clock;

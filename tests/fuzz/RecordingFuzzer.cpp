@@ -1,4 +1,3 @@
-#include "Command.h"
 #include "RecordingCheck.h"
 
 #include <algorithm>
@@ -16,25 +15,6 @@ bool printable_line(std::string const& text)
         && std::all_of(text.begin(), text.end() - 1, [](char c) { return c >= 0x20 && c < 0x7f; });
 }
 
-// A recording may ask for years of game time in one line, which the
-// verifier would play tick by tick; the fuzzer keeps to half a minute.
-constexpr std::int64_t max_advance = 30000;
-
-bool asks_too_much_time(std::string const& recording)
-{
-    std::istringstream lines(recording);
-    std::int64_t asked = 0;
-    for (std::string line; std::getline(lines, line);) {
-        try {
-            if (auto const command = session::parse(line);
-                command && std::holds_alternative<session::Advance>(*command))
-                asked += std::get<session::Advance>(*command).span;
-        } catch (session::ScriptError const&) {
-        }
-    }
-    return asked > max_advance;
-}
-
 [[noreturn]] void found(char const* what, std::string const& told)
 {
     std::fprintf(stderr, "alienball fuzz: %s: %s\n", what, told.c_str());
@@ -45,18 +25,16 @@ bool asks_too_much_time(std::string const& recording)
 
 // Every input is a recording handed to `alienball-sim --verify`: its
 // commands, its `#=` lines and its first line. Whatever it holds, the
-// verifier answers with a status of 0, 1 or 2 and one line on standard
-// error that quotes the file only as printable text; the sanitizers and
-// libFuzzer's own watch catch crashes, hangs and runaway memory.
+// verifier answers with a status of 0 to 3 and one line on standard error
+// that quotes the file only as printable text; the sanitizers and
+// libFuzzer's own watch catch crashes, hangs and runaway memory. Nothing is
+// kept from the verifier: the time a recording may ask for is its to bound.
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size)
 {
-    std::string const text(reinterpret_cast<char const*>(data), size);
-    if (asks_too_much_time(text))
-        return -1;
-    std::istringstream recording(text);
+    std::istringstream recording(std::string(reinterpret_cast<char const*>(data), size));
     std::ostringstream out, errors;
     int const status = check_recording(recording, "fuzz.txt", out, errors);
-    if (status < 0 || status > 2)
+    if (status < 0 || status > 3)
         found("an exit status out of range", std::to_string(status));
     if (status != 0 && !printable_line(errors.str()))
         found("a message that is not one printable line", errors.str());

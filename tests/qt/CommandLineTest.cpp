@@ -34,6 +34,8 @@ protected:
         folder = new QTemporaryDir;
         std::ofstream(path("bad-line.txt")) << "advance 5\nmousemove 1 0 100\nadvance 5\n";
         std::ofstream(path("unknown.txt")) << "# a recording\nadvance 5\nleap 3\n";
+        std::ofstream(path("fixture.txt")) << "advance 5\nset Lives.Caption 0\nadvance 5\n";
+        std::ofstream(path("tick.txt")) << "advance 5\n\ntick tmrDown\n";
     }
     static void TearDownTestSuite()
     {
@@ -88,7 +90,15 @@ INSTANTIATE_TEST_SUITE_P(Alienball, CommandLineMistake,
         BadCommandLine { "ReplayScriptWithAShortLine", { "--replay", "@bad-line.txt" },
             "script error, line 2: 'mousemove' takes 4 values" },
         BadCommandLine { "ReplayScriptWithAnUnknownCommand", { "--record", "@game.txt", "--replay", "@unknown.txt" },
-            "script error, line 3: unknown command 'leap'" }),
+            "script error, line 3: unknown command 'leap'" },
+        // Played but not recorded, they would leave a recording that does
+        // not verify.
+        BadCommandLine { "RecordedReplayOfASet", { "--record", "@game.txt", "--replay", "@fixture.txt" },
+            "alienball: cannot record the replay of @fixture.txt: its line 2 is a 'set' line, which a recording does "
+            "not hold." },
+        BadCommandLine { "RecordedReplayOfATick", { "--replay", "@tick.txt", "--record", "@game.txt" },
+            "alienball: cannot record the replay of @tick.txt: its line 3 is a 'tick' line, which a recording does "
+            "not hold." }),
     [](testing::TestParamInfo<BadCommandLine> const& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, HelpAndVersionAnswerAndEnd)

@@ -62,4 +62,32 @@ TEST(LineReader, EmptyLinesCountAndTheLastLineFeedEndsNoLine)
     EXPECT_EQ(lines.number(), 3);
 }
 
+// A stream of more than 2^31 lines (a pipe that never ends) still names
+// each line by its own number; counted from lines before it, so that the
+// test need not read them all.
+TEST(LineReader, LineNumbersPastTheIntRangeDoNotWrap)
+{
+    std::istringstream in("\n" + std::string(LineReader::max_line + 1, 'x'));
+    LineReader lines(in, std::int64_t(1) << 31);
+    EXPECT_EQ(lines.next(), "");
+    EXPECT_EQ(lines.number(), (std::int64_t(1) << 31) + 1);
+    try {
+        lines.next();
+        FAIL() << "a line too long was read";
+    } catch (session::ScriptLineError const& error) {
+        EXPECT_EQ(error.line, (std::int64_t(1) << 31) + 2);
+        EXPECT_EQ(error.message(), "script error, line 2147483650: the line is longer than 1 MiB");
+    }
+}
+
+TEST(LineReader, ALastLineWithoutItsLineFeedIsCut)
+{
+    std::istringstream in("dump\nadv");
+    LineReader lines(in);
+    EXPECT_EQ(lines.next(), "dump");
+    EXPECT_FALSE(lines.cut());
+    EXPECT_EQ(lines.next(), "adv");
+    EXPECT_TRUE(lines.cut());
+}
+
 }

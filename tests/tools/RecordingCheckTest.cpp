@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <istream>
 #include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -118,6 +122,137 @@ TEST_P(BadRecording, IsAScriptErrorWithStatus2)
 INSTANTIATE_TEST_SUITE_P(Lines, BadRecording,
     testing::Values(BadScript { "advance 5\nleap 3\n", "script error, line 2: unknown command 'leap'\n" },
         BadScript { "dump\n#= {\"t\":0,\n", "script error, line 2: '#=' is not followed by one line of JSON\n" },
-        BadScript { "advance 5\nmousemove 1 0 34\n", "script error, line 2: 'mousemove' takes 4 values\n" }));
+        BadScript { "advance 5\nmousemove 1 0 34\n", "script error, line 2: 'mousemove' takes 4 values\n" },
+        BadScript { "advance 2147483647\nadvance 2147483647\n",
+            "script error, line 1: more than 1000 ms pass without a 'dump': a recording shows the state at least "
+            "once a second\n" },
+        BadScript { "advance 600\njump 5000\nadvance 401\n",
+            "script error, line 3: more than 1000 ms pass without a 'dump': a recording shows the state at least "
+            "once a second\n" },
+        BadScript { "\n# alienball recording format 2, alienball 9.0, screen scale 1\nadvance 5\n",
+            "script error, line 2: this is a recording of format 2, and this alienball reads recordings of format 1 "
+            "only\n" },
+        BadScript { "dump\n#= {\"t\":999999,\"t\":0}\n", "script error, line 2: '#=' holds the key \"t\" twice\n" },
+        BadScript {
+            "dump\n#= {\"a\":{\"b\":1,\"b\":[]}}\n", "script error, line 2: '#=' holds the key \"b\" twice\n" }));
+
+// Some 146 years of leaps are more than the clock counts; a machine asleep
+// for a month between two lines is not.
+TEST(RecordingCheck, JumpsPastTheClocksRangeAreAScriptError)
+{
+    std::string leaps;
+    for (int i = 0; i < 4296; ++i)
+        leaps += "jump 2147483647\n";
+    auto const checked = check(leaps);
+    EXPECT_EQ(checked.status, 2);
+    EXPECT_EQ(checked.errors,
+        "script error, line 2148: the program time would pass 4611686018427 ms, the longest the clock counts\n");
+}
+
+// A file of nothing but dumps never waits for its `#=` lines to be read
+// all at once: the first dump without one is a difference, and the file is
+// read no further.
+class CountedDumps final : public std::streambuf {
+public:
+    std::size_t handed_out = 0;
+
+protected:
+    std::streamsize xsgetn(char* into, std::streamsize count) override
+    {
+        static constexpr std::string_view line = "dump\n";
+        auto const left = static_cast<std::streamsize>(total - handed_out);
+        auto const given = std::min(count, left);
+        for (std::streamsize i = 0; i < given; ++i)
+            into[i] = line[(handed_out + static_cast<std::size_t>(i)) % line.size()];
+        handed_out += static_cast<std::size_t>(given);
+        return given;
+    }
+
+private:
+    static constexpr std::size_t total = std::size_t(1) << 20;
+};
+
+TEST(RecordingCheck, ADumpWithoutItsStateIsADifferenceAtOnce)
+{
+    CountedDumps dumps;
+    std::istream in(&dumps);
+    std::ostringstream out, errors;
+    EXPECT_EQ(check_recording(in, "game.txt", out, errors), 1);
+    EXPECT_TRUE(errors.str().starts_with("game.txt, line 1: the replay printed {\"t\":0,")) << errors.str();
+    EXPECT_TRUE(errors.str().ends_with(", the recording has no '#=' line for it\n")) << errors.str();
+    EXPECT_LE(dumps.handed_out, std::size_t(65536));
+}
+
+struct Unchecked {
+    char const* name;
+    std::string recording;
+};
+
+void PrintTo(Unchecked const& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class NothingToCompare : public testing::TestWithParam<Unchecked> { };
+
+// A recording lost to a full disk is an empty file: it has not verified.
+TEST_P(NothingToCompare, IsItsOwnStatus3InOneLine)
+{
+    auto const checked = check(GetParam().recording);
+    EXPECT_EQ(checked.status, 3);
+    EXPECT_EQ(checked.out, "");
+    EXPECT_EQ(checked.errors, "game.txt: nothing to compare: the recording holds no '#=' line\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NothingToCompare,
+    testing::Values(Unchecked { "AnEmptyFile", "" },
+        Unchecked { "OnlyTheFormatsLine", "# alienball recording format 1, alienball 0.1, screen scale 1\n" },
+        Unchecked { "CommandsWithoutAState", "advance 500\nmousemove 1 0 3000 5000\nadvance 400\n" },
+        Unchecked { "ACutFirstState", "dump\n#= {\"t\":0,\"Fo" }),
+    [](testing::TestParamInfo<Unchecked> const& info) { return std::string(info.param.name); });
+
+struct Cut {
+    char const* name;
+    // Where the recording is cut: just after the first appearance of this.
+    std::string after;
+    std::string summary;
+};
+
+void PrintTo(Cut const& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CutRecording : public testing::TestWithParam<Cut> { };
+
+// Killed, or out of space, between two writes of a piece: the last line is
+// cut, and what comes before it still verifies.
+TEST_P(CutRecording, VerifiesAsFarAsItGoes)
+{
+    auto const recording = recorded(session);
+    auto const at = recording.find(GetParam().after);
+    ASSERT_NE(at, std::string::npos) << recording;
+    auto const checked = check(recording.substr(0, at + GetParam().after.size()));
+    EXPECT_EQ(checked.status, 0) << checked.errors;
+    EXPECT_EQ(checked.out, "game.txt: " + GetParam().summary + ", where the file was cut short\n");
+    EXPECT_EQ(checked.errors, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CutRecording,
+    testing::Values(
+        Cut { "InAState", "\"t\":1300,\"Form1\":{\"Vis", "all 1 recorded lines match, up to program time 1300 ms" },
+        Cut { "InACommand", "close For", "all 2 recorded lines match, up to program time 1320 ms" },
+        Cut { "InTheEndLine", "{\"end\":\"e", "all 2 recorded lines match, up to program time 1320 ms" }),
+    [](testing::TestParamInfo<Cut> const& info) { return std::string(info.param.name); });
+
+// Notepad starts a file saved as UTF-8 with a byte-order mark.
+TEST(RecordingCheck, AByteOrderMarkBeforeTheFirstLineIsSkipped)
+{
+    auto const checked
+        = check("\xef\xbb\xbf# alienball recording format 1, alienball 0.1, screen scale 1\n" + recorded(session));
+    EXPECT_EQ(checked.status, 0) << checked.errors;
+    EXPECT_EQ(checked.out, "game.txt: all 3 recorded lines match, up to program time 1320 ms\n");
+}
 
 }
+

@@ -227,4 +227,25 @@ TEST(Simulator, IntervalsTakeTheWhole32BitRange)
         std::string::npos);
 }
 
+// On standard input the driver keeps its protocol: any MS a line may hold,
+// with or without a dump; only the clock's own range is a limit.
+TEST(Simulator, AnAdvanceOfAnyLengthNeedsNoDump)
+{
+    auto const outcome = run("advance 5000\nadvance 5000\ndump\n");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_TRUE(outcome.out.starts_with("{\"t\":10000,")) << outcome.out;
+}
+
+TEST(Simulator, TimePastTheClocksRangeIsAScriptError)
+{
+    std::string leaps;
+    for (int i = 0; i < 2148; ++i)
+        leaps += "jump 2147483647\n";
+    auto const outcome = run(leaps + "dump\n");
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.errors,
+        "script error, line 2148: the program time would pass 4611686018427 ms, the longest the clock counts\n");
+}
+
 }
