@@ -16,21 +16,26 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RECORDING = os.path.join(ROOT, "tests", "fuzz", "recordings", "moves-and-keys.txt")
 PEAK = re.compile(r"Maximum resident set size \(kbytes\): (\d+)")
-# The bound: the game's own memory, and this many copies of the longest line
-# (the line read, the state it holds, the state the replay printed).
+# The bound: the game's own memory, this many copies of the longest line the
+# verifier meets (the file's, or the state the replay printed, which holds
+# every caption), and half a MiB for the allocator's own rounding.
 LINE_COPIES = 4
+SLACK_KIB = 512
+STATE_BYTES = 1600
 
 
 def floods():
-    """(what, the file's lines as one generator of bytes) for each file."""
+    """(what, the file's pieces, the longest state the replay prints) for each
+    file."""
     caption = "x" * ((1 << 20) - 100)
+    labels = ("Kill", "wave", "Lives")
     return [
-        ("5 MB of dump lines", lambda: [b"dump\n" * 1_000_000]),
+        ("5 MB of dump lines", lambda: [b"dump\n" * 1_000_000], STATE_BYTES),
         ("3 MB of captions, then 200 dumps",
-         lambda: [f"set {label}.Caption {caption}\n".encode() for label in ("Kill", "wave", "Lives")]
-         + [b"dump\n" * 200]),
-        ("60 lines of advance 2147483647", lambda: [b"advance 2147483647\n" * 60]),
-        ("10 million dump lines (50 MB)", lambda: [b"dump\n" * 1_000_000 for _ in range(10)]),
+         lambda: [f"set {label}.Caption {caption}\n".encode() for label in labels] + [b"dump\n" * 200],
+         STATE_BYTES + len(labels) * len(caption)),
+        ("60 lines of advance 2147483647", lambda: [b"advance 2147483647\n" * 60], STATE_BYTES),
+        ("10 million dump lines (50 MB)", lambda: [b"dump\n" * 1_000_000 for _ in range(10)], STATE_BYTES),
     ]
 
 
@@ -66,14 +71,14 @@ def main():
           f"{longest_line(RECORDING):11d} B {game_kib / 1024:6.1f} MiB {game_seconds:6.2f}s {game_status:6d}")
     verdicts = []
     with tempfile.TemporaryDirectory() as folder:
-        for what, pieces in floods():
+        for what, pieces, state in floods():
             path = os.path.join(folder, "flood.txt")
             with open(path, "wb") as file:
                 for piece in pieces():
                     file.write(piece)
             size, line = os.path.getsize(path), longest_line(path)
             kib, seconds, status = verify(args.sim, path)
-            bound_kib = game_kib + LINE_COPIES * line / 1024
+            bound_kib = game_kib + SLACK_KIB + LINE_COPIES * max(line, state) / 1024
             ok = kib <= bound_kib
             target = f"<= {bound_kib / 1024:.1f} MiB"
             print(f"{what:<36} {size / 1e6:7.2f} MB {line:11d} B {kib / 1024:6.1f} MiB {seconds:6.2f}s {status:6d}  "

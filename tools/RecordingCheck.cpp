@@ -9,7 +9,6 @@
 #include <deque>
 #include <istream>
 #include <ostream>
-#include <sstream>
 
 namespace {
 
@@ -76,15 +75,13 @@ private:
             return differ(unanswered.line,
                 "the replay printed " + shown(unanswered.text) + ", the recording has no '#=' line for it");
         }
-        std::ostringstream printed;
+        // A state may be megabytes of captions: it is kept once, as printed.
+        auto const keep = [&](std::string const& text) { m_printed.push_back({ number, text }); };
         try {
-            m_simulator.execute(command, printed);
+            m_simulator.execute(command, keep);
         } catch (session::ScriptError const& error) {
             throw session::ScriptLineError { number, error.reason };
         }
-        std::istringstream lines(printed.str());
-        for (std::string text; std::getline(lines, text);)
-            m_printed.push_back({ number, text });
         if (!m_simulator.project().running())
             m_printed.push_back({ number, m_simulator.ending() });
         return std::nullopt;

@@ -48,9 +48,14 @@ void Simulator::execute(std::string_view line, std::ostream& out)
 
 void Simulator::execute(session::Command const& command, std::ostream& out)
 {
-    m_out = &out;
+    execute(command, [&out](std::string const& line) { out << line << '\n'; });
+}
+
+void Simulator::execute(session::Command const& command, Printer const& printer)
+{
+    m_printer = &printer;
     session::apply(command, *this);
-    m_out = nullptr;
+    m_printer = nullptr;
 }
 
 void Simulator::advance(rt::Milliseconds span)
@@ -73,8 +78,8 @@ void Simulator::check_time_left(rt::Milliseconds span) const
 
 void Simulator::print(std::string const& line)
 {
-    if (m_out)
-        *m_out << line << '\n';
+    if (m_printer)
+        (*m_printer)(line);
 }
 
 std::string Simulator::dump()

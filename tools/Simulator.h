@@ -6,6 +6,7 @@
 #include "VirtualClock.h"
 #include "WindowSystem.h"
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ public:
     void execute(std::string_view line, std::ostream& out);
     // Runs one command read already.
     void execute(session::Command const& command, std::ostream& out);
+    // Hands each line the command prints to `printer`, as it is printed.
+    using Printer = std::function<void(std::string const& line)>;
+    void execute(session::Command const& command, Printer const& printer);
 
     // One line of JSON with the whole state the game keeps.
     std::string dump();
@@ -47,5 +51,5 @@ private:
     rt::HeadlessWindowSystem m_window_system;
     rt::VirtualClock m_clock;
     std::optional<Project1> m_project;
-    std::ostream* m_out = nullptr;
+    Printer const* m_printer = nullptr;
 };
