@@ -13,9 +13,15 @@ struct ReplayFile::Reading {
         : file(path, std::ios::binary)
     {
     }
+    explicit Reading(std::vector<session::Command> commands)
+        : kept(std::move(commands))
+    {
+    }
 
     std::ifstream file;
     session::RecordingReader reader { file };
+    std::optional<std::vector<session::Command>> kept;
+    std::size_t next_kept = 0;
     bool ended = false;
 };
 
@@ -24,9 +30,19 @@ ReplayFile::ReplayFile(std::string const& path)
 {
 }
 
+ReplayFile::ReplayFile(std::vector<session::Command> commands)
+    : m_reading(std::make_shared<Reading>(std::move(commands)))
+{
+}
+
 std::optional<session::Command> ReplayFile::next()
 {
     auto& reading = *m_reading;
+    if (reading.kept) {
+        if (reading.next_kept == reading.kept->size())
+            return std::nullopt;
+        return std::move((*reading.kept)[reading.next_kept++]);
+    }
     try {
         while (!reading.ended) {
             auto line = reading.reader.next();

@@ -6,6 +6,7 @@
 #include "Script.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -43,11 +44,40 @@ std::string first_word(session::Command const& command)
     return line.substr(0, line.find(' '));
 }
 
+// Reads every line of the script; tells the first that does not read, or
+// that a recording cannot hold when the replay is recorded, and returns
+// false. Keeps the commands where `kept` is given.
+bool check_lines(
+    std::istream& file, std::string const& path, bool recorded, std::optional<std::vector<session::Command>>& kept)
+{
+    try {
+        session::RecordingReader reader(file);
+        while (auto line = reader.next()) {
+            auto* command = std::get_if<session::Command>(&line->content);
+            if (!command)
+                continue;
+            if (recorded && !recordable(*command)) {
+                std::cerr << "alienball: cannot record the replay of " << session::printable_text(path, 200)
+                          << ": its line " << line->number << " is a '" << first_word(*command)
+                          << "' line, which a recording does not hold.\n";
+                return false;
+            }
+            if (kept)
+                kept->push_back(std::move(*command));
+        }
+    } catch (session::ScriptLineError const& error) {
+        std::cerr << error.message() << '\n';
+        return false;
+    }
+    return true;
+}
+
 }
 
 // The whole script is read, and every line checked, before the game starts:
 // a bad line is told before any window opens. Only one line is held at a
-// time; the replay reads the file again as it plays.
+// time; the replay reads the file again as it plays, but a pipe
+// (`--replay <(...)`) is read once, and its commands are kept.
 bool SessionFiles::check_replay(std::string const& path, bool recorded)
 {
     errno = 0;
@@ -56,22 +86,16 @@ bool SessionFiles::check_replay(std::string const& path, bool recorded)
         std::cerr << "alienball: cannot read the script to replay, " << path << ": " << *why << ".\n";
         return false;
     }
-    try {
-        session::RecordingReader reader(file);
-        while (auto line = reader.next()) {
-            auto const* command = std::get_if<session::Command>(&line->content);
-            if (recorded && command && !recordable(*command)) {
-                std::cerr << "alienball: cannot record the replay of " << session::printable_text(path, 200)
-                          << ": its line " << line->number << " is a '" << first_word(*command)
-                          << "' line, which a recording does not hold.\n";
-                return false;
-            }
-        }
-    } catch (session::ScriptLineError const& error) {
-        std::cerr << error.message() << '\n';
+    std::error_code ignored;
+    std::optional<std::vector<session::Command>> kept;
+    if (!std::filesystem::is_regular_file(path, ignored))
+        kept.emplace();
+    if (!check_lines(file, path, recorded, kept))
         return false;
-    }
-    m_replay_script.emplace(path);
+    if (kept)
+        m_replay_script.emplace(std::move(*kept));
+    else
+        m_replay_script.emplace(path);
     return true;
 }
 

@@ -154,6 +154,25 @@ TEST(Replay, SkipsAByteOrderMarkBeforeTheFirstLine)
     EXPECT_EQ(replayed.errors.find("script error"), std::string::npos) << replayed.errors;
 }
 
+// `alienball --replay <(...)`, or a script on standard input: a pipe is
+// read once, and still plays whole.
+TEST(Replay, PlaysAScriptFromAPipe)
+{
+    QProcess game;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    game.setProcessEnvironment(environment);
+    game.start(QStringLiteral(ALIENBALL_GAME), { "--replay", "/dev/stdin" });
+    ASSERT_TRUE(game.waitForStarted());
+    game.write("advance 5\nclose Form1\n");
+    game.closeWriteChannel();
+    bool const ended = game.waitForFinished(30000);
+    if (!ended)
+        game.kill();
+    ASSERT_TRUE(ended) << "the script was lost";
+    EXPECT_EQ(game.exitCode(), 0) << game.readAllStandardError().toStdString();
+}
+
 long peak_resident_kib(qint64 process)
 {
     std::ifstream status("/proc/" + std::to_string(process) + "/status");
