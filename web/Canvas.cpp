@@ -19,15 +19,16 @@ int rgb_of(rt::Color color)
 // Everything is drawn in device pixels under one identity transform (set at
 // the start of a frame); changing the transform for each shape costs more
 // than all the drawing of a frame. The page says how many device pixels a
-// CSS pixel of the design takes: the screen's ratio, times the scale that
-// fits the window on a small screen.
-EM_JS(double, js_drawing_ratio, (), { return Module.page.drawing_ratio(); });
+// CSS pixel of the window's design takes: the screen's ratio, times the
+// scale that fits the window on the screen.
+EM_JS(double, js_drawing_ratio, (char const* id), { return Module.page.drawing_ratio(UTF8ToString(id)); });
 
-EM_JS(void, js_begin_frame, (char const* id, int width, int height), {
+EM_JS(void, js_begin_frame, (char const* id, int width, int height, double ratio), {
     const canvas = document.getElementById(UTF8ToString(id));
-    if (canvas.width !== width || canvas.height !== height) {
+    if (canvas.width !== width || canvas.height !== height || canvas.dataset.ratio !== String(ratio)) {
         canvas.width = width;
         canvas.height = height;
+        Module.page.canvas_painted(canvas, ratio);
     }
     const context = canvas.getContext("2d");
     context.setTransform(1, 0, 0, 1, 0, 0);
@@ -147,14 +148,14 @@ Canvas::Canvas(std::string element_id)
 {
 }
 
-double Canvas::drawing_ratio()
+double Canvas::drawing_ratio() const
 {
-    return js_drawing_ratio();
+    return js_drawing_ratio(m_element_id.c_str());
 }
 
 void Canvas::draw(view::DisplayList const& list, view::PixelRect const& device, double ratio) const
 {
-    js_begin_frame(m_element_id.c_str(), device.width, device.height);
+    js_begin_frame(m_element_id.c_str(), device.width, device.height, ratio);
     ItemDrawer const drawer(ratio);
     for (auto const& item : list)
         std::visit(drawer, item);

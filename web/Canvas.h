@@ -13,8 +13,8 @@ public:
     // `element_id` names a <canvas> of the page.
     explicit Canvas(std::string element_id);
 
-    // How many device pixels a CSS pixel of the design takes now.
-    static double drawing_ratio();
+    // How many device pixels a CSS pixel of the window's design takes now.
+    double drawing_ratio() const;
     // Sizes the backing store to `device` pixels and draws `list` on it, at
     // the device pixel ratio the list was made for.
     void draw(view::DisplayList const& list, view::PixelRect const& device, double ratio) const;

@@ -86,7 +86,7 @@ bool CanvasView::paint_if_changed()
 // browser composites the canvas once a frame whatever changed.
 void CanvasView::paint()
 {
-    double const ratio = Canvas::drawing_ratio();
+    double const ratio = m_canvas.drawing_ratio();
     m_look.draw(ratio, m_display_list);
     m_canvas.draw(m_display_list, m_look.device_area(ratio), ratio);
     m_canvas.describe(m_look.text_in_design_order(), m_look.text_in_reading_order());

@@ -11,7 +11,7 @@ import { join } from "node:path";
 import { alien_pixels, alien_side, black, button_face, check_formation, drawn_saucer } from "./formation.js";
 import { page_and_browser } from "./harness.js";
 import {
-    advance, canvas_origin, open_game, play_until_game_over, press_keypad_digit, read_canvas, recorded_states,
+    advance, canvas_origin, front_window, open_game, play_until_game_over, press_keypad_digit, read_canvas, recorded_states,
     recording, replay, twips_per_pixel, verify,
 } from "./session.js";
 
@@ -245,7 +245,7 @@ describe("game over", () => {
             game_shown: !document.getElementById("Form1").closest(".window").classList.contains("hidden"),
             game_text: document.getElementById("Form1").getAttribute("aria-label"),
         }));
-        assert.equal(await page.title(), "Form2");
+        assert.equal(await front_window(page), "Form2");
         assert.equal(state.open, true);
         assert.equal(state.focused, "END");
         assert.equal(state.game_shown, false);
@@ -285,7 +285,7 @@ describe("game over", () => {
             const verified = verify(script);
             assert.equal(verified.status, 0, verified.output);
             await page.click("#new-game");
-            await page.waitForFunction(() => document.title === "Form1");
+            await page.waitForFunction(() => Module.page.shown.at(-1)?.name === "Form1");
             assert.equal(await page.$eval("#ended", (element) => element.hidden), true);
             await page.close();
         });

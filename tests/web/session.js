@@ -99,6 +99,12 @@ export function replay(script) {
     return output.trim().split("\n").filter((line) => line !== "");
 }
 
+// The name of the game's window in front ("Form1", "Form2"), or "" once the
+// program has ended.
+export async function front_window(page) {
+    return page.evaluate(() => Module.page.shown.at(-1)?.name ?? "");
+}
+
 // Plays until the game-over window shows: the left button held (so the ball
 // runs at its fastest) and the pointer far right of the window (so the
 // paddle is out of the ball's way); the held button keeps the pointer's
@@ -108,7 +114,7 @@ export async function play_until_game_over(page) {
     await page.mouse.move(origin.x + 600, origin.y + 300);
     await page.mouse.down({ button: "left" });
     let x = origin.x + 700;
-    for (let step = 0; step < 4000 && (await page.title()) !== "Form2"; ++step) {
+    for (let step = 0; step < 4000 && (await front_window(page)) !== "Form2"; ++step) {
         x = x === origin.x + 700 ? origin.x + 701 : origin.x + 700;
         await page.mouse.move(x, origin.y + 300);
         await advance(page, 50);
