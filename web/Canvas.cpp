@@ -5,6 +5,7 @@
 
 #include <emscripten.h>
 
+#include <iterator>
 #include <utility>
 #include <variant>
 
@@ -153,12 +154,32 @@ double Canvas::drawing_ratio() const
     return js_drawing_ratio(m_element_id.c_str());
 }
 
-void Canvas::draw(view::DisplayList const& list, view::PixelRect const& device, double ratio) const
+void Canvas::draw(view::DisplayList const& list, view::PixelRect const& device, double ratio)
 {
     js_begin_frame(m_element_id.c_str(), device.width, device.height, ratio);
+    m_painted = { device, ratio };
     ItemDrawer const drawer(ratio);
     for (auto const& item : list)
         std::visit(drawer, item);
+}
+
+bool Canvas::painted_at(view::PixelRect const& device, double ratio) const
+{
+    return m_painted && m_painted->device == device && m_painted->ratio == ratio;
+}
+
+void Canvas::draw_within(view::DisplayList const& list, std::vector<view::PixelRect> const& areas, double ratio) const
+{
+    if (list.empty() || !m_painted)
+        return;
+    js_begin_frame(m_element_id.c_str(), m_painted->device.width, m_painted->device.height, m_painted->ratio);
+    ItemDrawer const drawer(ratio);
+    // The window's face comes first, and covers only the areas.
+    auto const& face = std::get<view::Fill>(list.front());
+    for (auto const& area : areas)
+        drawer(view::Fill { area, face.color });
+    for (auto item = std::next(list.begin()); item != list.end(); ++item)
+        std::visit(drawer, *item);
 }
 
 void Canvas::describe(std::string const& text, std::string const& reading) const

@@ -6,6 +6,9 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // clang-format off
@@ -32,9 +35,11 @@ CanvasView::CanvasView(rt::Window& window)
 {
     auto const client = m_look.client_area();
     js_window_created(&m_window, window.name().c_str(), window.design().caption.c_str(), client.width, client.height);
-    for (auto const* control : window.controls())
+    for (auto const* control : window.controls()) {
         if (control->kind() == rt::ControlKind::CommandButton)
             add_button(*control);
+        m_painted_at[control] = view::WindowLook::repaint_area(*control);
+    }
 }
 
 CanvasView::~CanvasView()
@@ -53,7 +58,7 @@ void CanvasView::add_button(rt::Control const& control)
 
 void CanvasView::show()
 {
-    m_changed = true;
+    m_whole = true;
     paint_if_changed();
     js_window_shown(&m_window);
 }
@@ -70,24 +75,101 @@ void CanvasView::control_changed(rt::Control const& control)
         js_button_caption(&button, button.Caption.value().c_str());
         return;
     }
-    m_changed = true;
+    if (control.kind() == rt::ControlKind::Label)
+        m_text_changed = true;
+    mark_changed(control);
+}
+
+// A frame repaints only where something changed: the place each changed
+// object left and the place it went. The ball's step is a few dozen pixels,
+// the window over three hundred thousand.
+void CanvasView::mark_changed(rt::Control const& control)
+{
+    auto const now = view::WindowLook::repaint_area(control);
+    auto& before = m_painted_at[&control];
+    for (auto const& area : { before, now })
+        if (area.width > 0 && area.height > 0)
+            m_changed.push_back(area);
+    before = now;
 }
 
 bool CanvasView::paint_if_changed()
 {
-    if (!m_changed || !m_window.visible())
+    if ((!m_whole && m_changed.empty()) || !m_window.visible())
         return false;
-    m_changed = false;
     paint();
+    m_whole = false;
+    m_changed.clear();
     return true;
 }
 
-// A frame paints the whole window: the game's window is small, and the
-// browser composites the canvas once a frame whatever changed.
+namespace {
+
+// A design area at a device pixel ratio, out to whole device pixels.
+view::PixelRect device_pixels_of(view::PixelRect const& area, double ratio)
+{
+    int const left = static_cast<int>(std::floor(area.left * ratio));
+    int const top = static_cast<int>(std::floor(area.top * ratio));
+    int const right = static_cast<int>(std::ceil(area.right() * ratio));
+    int const bottom = static_cast<int>(std::ceil(area.bottom() * ratio));
+    return { left, top, right - left, bottom - top };
+}
+
+bool intersects(view::PixelRect const& one, view::PixelRect const& other)
+{
+    return one.left < other.right() && other.left < one.right() && one.top < other.bottom() && other.top < one.bottom();
+}
+
+}
+
+// The changed areas, grown until every object that reaches into one lies
+// wholly within them: such an object is drawn again whole, on the window's
+// face, and an antialiased edge drawn twice over itself would darken.
+std::vector<view::PixelRect> CanvasView::changed_device_areas(double ratio) const
+{
+    std::vector<view::PixelRect> areas;
+    for (auto const& area : m_changed)
+        areas.push_back(device_pixels_of(area, ratio));
+    auto const& controls = m_window.controls();
+    std::vector<bool> included(controls.size(), false);
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (std::size_t index = 0; index < controls.size(); ++index) {
+            auto const reach = device_pixels_of(view::WindowLook::repaint_area(*controls[index]), ratio);
+            if (included[index] || reach.width <= 0 || reach.height <= 0
+                || std::none_of(
+                    areas.begin(), areas.end(), [&reach](auto const& area) { return intersects(area, reach); }))
+                continue;
+            included[index] = true;
+            areas.push_back(reach);
+            grown = true;
+        }
+    }
+    return areas;
+}
+
+// The changed areas are painted again, the window's face and every object
+// that reaches them, in the window's order; objects elsewhere are not
+// drawn, so a frame that only moves the ball lays out no text and draws no
+// saucer. The whole window is painted when it is shown, and at a new ratio.
 void CanvasView::paint()
 {
     double const ratio = m_canvas.drawing_ratio();
-    m_look.draw(ratio, m_display_list);
-    m_canvas.draw(m_display_list, m_look.device_area(ratio), ratio);
-    m_canvas.describe(m_look.text_in_design_order(), m_look.text_in_reading_order());
+    auto const device = m_look.device_area(ratio);
+    bool const whole = m_whole || !m_canvas.painted_at(device, ratio);
+    if (whole) {
+        m_look.draw(ratio, m_display_list);
+        m_canvas.draw(m_display_list, device, ratio);
+    } else {
+        auto const areas = changed_device_areas(ratio);
+        m_look.draw_if(ratio, m_display_list, [&areas, ratio](rt::Control const& control) {
+            auto const reach = device_pixels_of(view::WindowLook::repaint_area(control), ratio);
+            return std::any_of(
+                areas.begin(), areas.end(), [&reach](auto const& area) { return intersects(area, reach); });
+        });
+        m_canvas.draw_within(m_display_list, areas, ratio);
+    }
+    if (whole || m_text_changed)
+        m_canvas.describe(m_look.text_in_design_order(), m_look.text_in_reading_order());
+    m_text_changed = false;
 }

@@ -141,5 +141,4 @@ EMSCRIPTEN_KEEPALIVE void button_click(rt::CommandButton* button)
 {
     button->user_click();
 }
-
 }

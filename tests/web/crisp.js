@@ -1,11 +1,16 @@
 // Whether the screen shows a canvas's own pixels: the browser's screenshot of
-// the viewport, one image pixel for each device pixel, against what the
-// canvas holds. Returns how many of the canvas's pixels differ on screen.
+// the viewport, one image pixel for each device pixel (a browser started on a
+// screen of that ratio, launch_browser), against what the canvas holds.
+// Returns how many of the canvas's pixels differ on screen, of how many.
 export async function pixels_differing_on_screen(page, id) {
     const seen = await page.evaluate((canvas_id) => {
         Module.page.frame();
-        const box = document.getElementById(canvas_id).getBoundingClientRect();
-        return { width: innerWidth, height: innerHeight, ratio: devicePixelRatio, left: box.left, top: box.top };
+        const canvas = document.getElementById(canvas_id);
+        // The window's buttons are the page's own, over the canvas.
+        for (const button of canvas.parentElement.querySelectorAll("button"))
+            button.style.visibility = "hidden";
+        const box = canvas.getBoundingClientRect();
+        return { ratio: devicePixelRatio, left: box.left, top: box.top };
     }, id);
     const cdp = await page.createCDPSession();
     const { data } = await cdp.send("Page.captureScreenshot", { format: "png" });
@@ -17,16 +22,36 @@ export async function pixels_differing_on_screen(page, id) {
         const shot = new OffscreenCanvas(bitmap.width, bitmap.height).getContext("2d", { willReadFrequently: true });
         shot.drawImage(bitmap, 0, 0);
         const canvas = document.getElementById(canvas_id);
-        const left = at.left * at.ratio;
-        const top = at.top * at.ratio;
-        const on_screen = shot.getImageData(Math.round(left), Math.round(top), canvas.width, canvas.height).data;
+        for (const button of canvas.parentElement.querySelectorAll("button"))
+            button.style.visibility = "";
+        const on_screen = shot.getImageData(Math.round(at.left * at.ratio), Math.round(at.top * at.ratio), canvas.width,
+            canvas.height).data;
         const own = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-        let differing = 0; const xs = []; const ys = [];
+        let differing = 0;
         for (let index = 0; index < own.length; index += 4)
             if (own[index] !== on_screen[index] || own[index + 1] !== on_screen[index + 1]
                     || own[index + 2] !== on_screen[index + 2])
-                { ++differing; xs.push((index / 4) % canvas.width); ys.push(Math.floor(index / 4 / canvas.width)); }
-        const dpcb = await new Promise((resolve) => { const o = new ResizeObserver((e) => { resolve(e[0].devicePixelContentBoxSize[0]); o.disconnect(); }); o.observe(canvas, { box: "device-pixel-content-box" }); });
-        return { shot: [bitmap.width, bitmap.height], bbox: differing ? [Math.min(...xs.slice(0, 50000)), Math.max(...xs.slice(0, 50000)), Math.min(...ys.slice(0, 50000)), Math.max(...ys.slice(0, 50000))] : null, dpcb: [dpcb.inlineSize, dpcb.blockSize], style: canvas.style.width, differing, pixels: own.length / 4, left, top, width: canvas.width, height: canvas.height };
+                ++differing;
+        return { differing, pixels: own.length / 4 };
     }, data, id, seen);
+}
+
+// A page of the game on a screen of `ratio` device pixels per CSS pixel, its
+// viewport `width` × `height` CSS pixels, a touch screen if `touch`: the
+// browser's own ratio (launch_browser's screen), with the clock held as
+// open_game holds it.
+export async function open_game_on_screen(browser, url, { width, height, touch }) {
+    const page = await browser.newPage();
+    const cdp = await page.createCDPSession();
+    // A scale factor of 0 keeps the browser's own.
+    await cdp.send("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor: 0, mobile: touch });
+    if (touch)
+        await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+    await page.evaluateOnNewDocument(() => {
+        window.test_clock = 0;
+        performance.now = () => window.test_clock;
+    });
+    await page.goto(url);
+    await page.waitForFunction(() => window.Module && Module.page && Module.page.game);
+    return page;
 }

@@ -63,6 +63,33 @@ describe("the formation", () => {
         await page.close();
     });
 
+    // A frame paints only the areas that changed; what the canvas then shows
+    // must be what painting the whole window shows.
+    for (const [ratio, screen] of [[1, {}], [1.25, {}], [2.625, { width: 412, height: 915, isMobile: true, hasTouch: true }]]) {
+        test(`at ${ratio}${screen.width ? " on a phone" : ""}, a game painted only where it changed is the game painted whole`,
+            async () => {
+                const page = await open_game(under_test.browser.browser, under_test.url, ratio, screen);
+                const origin = await canvas_origin(page, "Form1");
+                await page.mouse.move(origin.x + 300, origin.y + 300);
+                await page.mouse.down({ button: "left" });
+                for (let step = 0; step < 30; ++step) {
+                    await page.mouse.move(origin.x + 100 + step * 13, origin.y + 300);
+                    await advance(page, 37);
+                    const painted = await read_canvas(page, "Form1");
+                    await page.evaluate(() => Module._game_repaint(Module.page.game));
+                    const whole = await read_canvas(page, "Form1");
+                    let differing = 0;
+                    for (let y = 0; y < whole.height; ++y)
+                        for (let x = 0; x < whole.width; ++x)
+                            if (whole.at(x, y).join() !== painted.at(x, y).join())
+                                ++differing;
+                    assert.equal(differing, 0, `after ${(step + 1) * 37} ms`);
+                }
+                await page.mouse.up({ button: "left" });
+                await page.close();
+            });
+    }
+
     test("the formation marches right a step every 200 ms", async () => {
         const page = await open_game(under_test.browser.browser, under_test.url);
         await advance(page, 199);

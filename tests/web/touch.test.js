@@ -8,7 +8,7 @@ import { join } from "node:path";
 import { check_formation, saucer_at_ratio } from "./formation.js";
 import { page_and_browser } from "./harness.js";
 import { advance, front_window, open_game, read_canvas, recorded_states, recording, twips_per_pixel, verify } from "./session.js";
-import { middle_of, touch_screen } from "./touch.js";
+import { middle_of, play_until_game_over_by_touch, touch_screen } from "./touch.js";
 
 const design = { width: 659, height: 489 };
 
@@ -184,19 +184,9 @@ describe("the game fitted to the screen", () => {
         test(`on ${name} (${width} × ${height} at ${ratio}) a game played by touch ends with a readable `
             + "game-over window wholly on screen, and a tap on END ends it", async () => {
             const page = await open_game(under_test.browser.browser, under_test.url, ratio, touch_viewport(width, height));
-            // "Faster" held, and a finger at the window's right edge, out of the ball's way.
-            const fingers = await touch_screen(page);
-            await fingers.press(10, ...Object.values(await middle_of(page, "#faster")));
             const game = await layout(page);
-            const y = game.canvas.top + 200 * game.scale;
-            let x = game.canvas.right - 2;
-            for (let step = 0; step < 4000 && (await front_window(page)) !== "Form2"; ++step) {
-                x = x === game.canvas.right - 2 ? game.canvas.right - 3 : game.canvas.right - 2;
-                await fingers.press(1, x, y);
-                await fingers.release(1);
-                await advance(page, 50);
-            }
-            await fingers.release(10);
+            const fingers = await touch_screen(page);
+            await play_until_game_over_by_touch(page, fingers);
             const seen = await page.evaluate(() => {
                 const box = (selector) => document.querySelector(selector).getBoundingClientRect().toJSON();
                 const dialog = [...Module.page.windows.values()].find((win) => win.name === "Form2");
