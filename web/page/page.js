@@ -598,6 +598,11 @@ class Page {
 }
 
 var Module = {
+    // The module from the address index.html preloads it from, which the
+    // build versions by its content.
+    locateFile(path) {
+        return document.querySelector(`link[rel=preload][href^="${path}"]`)?.href ?? path;
+    },
     onRuntimeInitialized() {
         Module.page.start();
     },
