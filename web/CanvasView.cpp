@@ -56,10 +56,11 @@ void CanvasView::add_button(rt::Control const& control)
         box.width, box.height, view::css_font_families(font.face).c_str(), view::font_pixels(font.points));
 }
 
+// The window is painted at the next animation frame, in a task of its own:
+// until then it shows its face, the colour its frame is drawn in.
 void CanvasView::show()
 {
     m_whole = true;
-    paint_if_changed();
     js_window_shown(&m_window);
 }
 

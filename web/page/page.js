@@ -122,10 +122,6 @@ class Page {
         this.game = 0;
         document.getElementById("ended").hidden = true;
         this.game = create();
-        if (!this.first_frame) {
-            this.first_frame = true;
-            performance.mark("alienball-first-frame");
-        }
         // An address from the start, so the link can be reached and
         // followed; the state at time 0 is the recording's own first dump.
         this.refresh_save_link(document.getElementById("save-recording"), this.recording.file());
@@ -143,7 +139,12 @@ class Page {
             this.painted_fit = this.fit.changes;
             this.module._game_repaint(this.game);
         }
-        this.module._game_frame(this.game);
+        // The game paints its windows on the animation frame after it
+        // starts: the first is the page's first frame.
+        if (this.module._game_frame(this.game) && !this.first_frame) {
+            this.first_frame = true;
+            performance.mark("alienball-first-frame");
+        }
         if (this.replaying && this.game && !this.module._game_replaying(this.game)) {
             this.replaying = false;
             this.notify("The replay has ended: the game is yours.");
