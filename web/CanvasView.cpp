@@ -11,6 +11,9 @@
 
 namespace {
 
+// Beyond this many changed areas a frame paints the whole window.
+constexpr std::size_t max_changed_areas = 128;
+
 // clang-format off
 EM_JS(void, js_window_created, (rt::Window* handle, char const* name, char const* caption, double width, double height), {
     Module.page.window_created(handle, UTF8ToString(name), UTF8ToString(caption), width, height);
@@ -38,7 +41,7 @@ CanvasView::CanvasView(rt::Window& window)
     for (auto const* control : window.controls()) {
         if (control->kind() == rt::ControlKind::CommandButton)
             add_button(*control);
-        m_painted_at[control] = view::WindowLook::repaint_area(*control);
+        m_painted_at.push_back(view::WindowLook::repaint_area(*control));
     }
 }
 
@@ -86,17 +89,35 @@ void CanvasView::control_changed(rt::Control const& control)
 // the window over three hundred thousand.
 void CanvasView::mark_changed(rt::Control const& control)
 {
+    auto const& controls = m_window.controls();
+    auto const index = std::find(controls.begin(), controls.end(), &control) - controls.begin();
+    if (static_cast<std::size_t>(index) >= m_painted_at.size()) {
+        m_whole = true;
+        return;
+    }
     auto const now = view::WindowLook::repaint_area(control);
-    auto& before = m_painted_at[&control];
+    auto& before = m_painted_at[index];
     for (auto const& area : { before, now })
         if (area.width > 0 && area.height > 0)
             m_changed.push_back(area);
     before = now;
+    // So many changes between two frames (a formation's step) are the
+    // whole window's worth.
+    if (m_changed.size() > max_changed_areas) {
+        m_changed.clear();
+        m_whole = true;
+    }
 }
 
 bool CanvasView::paint_if_changed()
 {
-    if ((!m_whole && m_changed.empty()) || !m_window.visible())
+    // A hidden window is painted whole when it shows again; the game may
+    // go on behind the game-over window for hours.
+    if (!m_window.visible()) {
+        m_changed.clear();
+        return false;
+    }
+    if (!m_whole && m_changed.empty())
         return false;
     paint();
     m_whole = false;

@@ -5,7 +5,6 @@
 #include "WindowLook.h"
 #include "WindowSystem.h"
 
-#include <unordered_map>
 #include <vector>
 
 // One window of the game in the page: a canvas the window's objects are
@@ -46,7 +45,8 @@ private:
     bool m_whole = true;
     // Where each object was last painted, and the areas (in the design's
     // pixels) a change since the last frame left or reached.
-    std::unordered_map<rt::Control const*, view::PixelRect> m_painted_at;
+    // (in the order of the window's controls)
+    std::vector<view::PixelRect> m_painted_at;
     std::vector<view::PixelRect> m_changed;
     bool m_text_changed = true;
 };

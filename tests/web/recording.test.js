@@ -131,7 +131,8 @@ describe("saving", () => {
         // A first visit: no copy kept by the service worker of an earlier one.
         await page.setBypassServiceWorker(true);
         await page.setRequestInterception(true);
-        page.on("request", (request) => (request.url().endsWith(".wasm") ? request.abort() : request.continue()));
+        page.on("request", (request) => (new URL(request.url()).pathname.endsWith(".wasm") ? request.abort()
+            : request.continue()));
         await page.goto(shared.url);
         await page.waitForFunction(() => !document.getElementById("ended").hidden);
         assert.match(await page.$eval("#ended-message", (element) => element.textContent),
