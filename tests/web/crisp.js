@@ -2,6 +2,8 @@
 // the viewport, one image pixel for each device pixel (a browser started on a
 // screen of that ratio, launch_browser), against what the canvas holds.
 // Returns how many of the canvas's pixels differ on screen, of how many.
+import { start_game } from "./session.js";
+
 export async function pixels_differing_on_screen(page, id) {
     const seen = await page.evaluate((canvas_id) => {
         Module.page.frame();
@@ -47,11 +49,6 @@ export async function open_game_on_screen(browser, url, { width, height, touch }
     await cdp.send("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor: 0, mobile: touch });
     if (touch)
         await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
-    await page.evaluateOnNewDocument(() => {
-        window.test_clock = 0;
-        performance.now = () => window.test_clock;
-    });
-    await page.goto(url);
-    await page.waitForFunction(() => window.Module && Module.page && Module.page.game);
+    await start_game(page, url);
     return page;
 }

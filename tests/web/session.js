@@ -15,13 +15,18 @@ const frame_ms = 10;
 export async function open_game(browser, url, device_pixel_ratio = 1, screen = {}) {
     const page = await browser.newPage();
     await page.setViewport({ width: 760, height: 620, deviceScaleFactor: device_pixel_ratio, ...screen });
+    await start_game(page, url);
+    return page;
+}
+
+// Loads the game in `page`, its clock held, and waits for it to start.
+export async function start_game(page, url) {
     await page.evaluateOnNewDocument(() => {
         window.test_clock = 0;
         performance.now = () => window.test_clock;
     });
     await page.goto(url);
     await page.waitForFunction(() => window.Module && Module.page && Module.page.game);
-    return page;
 }
 
 // Lets `ms` milliseconds of program time pass, one animation frame at a time.
