@@ -94,7 +94,13 @@ class Page {
         // which the game reports when it looks for the pixels.
         await this.decode_pictures().catch(() => {});
         this.module_ready = true;
+        // Start-up in tasks of its own, each short on a slow phone: the
+        // game, then its pictures at the screen's ratio, then (on the next
+        // animation frame) the first paint.
         this.new_game();
+        await new Promise((resolve) => setTimeout(resolve));
+        if (this.game && !this.stopped)
+            this.module._game_prepare_pictures(this.game, this.drawing_ratio());
         const loop = () => {
             this.frame();
             requestAnimationFrame(loop);
