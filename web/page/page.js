@@ -160,7 +160,8 @@ class Page {
     // The device pixels a CSS pixel of a window's design takes: the game
     // window's unless another is named.
     drawing_ratio(name = null) {
-        const win = name === null ? this.fit.game_window() : [...this.windows.values()].find((shown) => shown.name === name);
+        const win = name === null ? this.fit.game_window()
+            : [...this.windows.values()].find((shown) => shown.name === name);
         return win ? this.fit.drawing_ratio(win) : window.devicePixelRatio || 1;
     }
 
