@@ -11,7 +11,8 @@ import { join } from "node:path";
 import { alien_pixels, alien_side, black, button_face, check_formation, drawn_saucer } from "./formation.js";
 import { page_and_browser } from "./harness.js";
 import {
-    advance, canvas_origin, front_window, open_game, play_until_game_over, press_keypad_digit, read_canvas, recorded_states,
+    advance, canvas_origin, front_window, open_game, play_until_game_over, press_keypad_digit, read_canvas,
+    recorded_states,
     recording, replay, twips_per_pixel, verify,
 } from "./session.js";
 
@@ -65,9 +66,10 @@ describe("the formation", () => {
 
     // A frame paints only the areas that changed; what the canvas then shows
     // must be what painting the whole window shows.
-    for (const [ratio, screen] of [[1, {}], [1.25, {}], [2.625, { width: 412, height: 915, isMobile: true, hasTouch: true }]]) {
-        test(`at ${ratio}${screen.width ? " on a phone" : ""}, a game painted only where it changed is the game painted whole`,
-            async () => {
+    const phone = { width: 412, height: 915, isMobile: true, hasTouch: true };
+    for (const [ratio, screen] of [[1, {}], [1.25, {}], [2.625, phone]]) {
+        test(`at ${ratio}${screen.width ? " on a phone" : ""}, a game painted only where it changed is the game `
+            + "painted whole", async () => {
                 const page = await open_game(under_test.browser.browser, under_test.url, ratio, screen);
                 const origin = await canvas_origin(page, "Form1");
                 await page.mouse.move(origin.x + 300, origin.y + 300);

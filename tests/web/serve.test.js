@@ -28,7 +28,8 @@ test("versioned files are kept a year, the page and its service worker are asked
     const base = `http://127.0.0.1:${port}/`;
     const index = readFileSync(join(site_folder, "index.html"), "utf8");
     const versioned = [...index.matchAll(/(?:src|href)="([^"]+\?v=[0-9a-f]+)"/g)].map((match) => match[1]);
-    assert.deepEqual(versioned.map((address) => address.split("?")[0]).sort(), ["alienball.js", "alienball.wasm", "page.js"]);
+    assert.deepEqual(versioned.map((address) => address.split("?")[0]).sort(),
+        ["alienball.js", "alienball.wasm", "page.js"]);
     for (const address of versioned) {
         const response = await fetch(base + address);
         assert.equal(response.status, 200, address);

@@ -7,7 +7,9 @@ import { join } from "node:path";
 
 import { check_formation, saucer_at_ratio } from "./formation.js";
 import { page_and_browser } from "./harness.js";
-import { advance, front_window, open_game, read_canvas, recorded_states, recording, twips_per_pixel, verify } from "./session.js";
+import {
+    advance, front_window, open_game, read_canvas, recorded_states, recording, twips_per_pixel, verify,
+} from "./session.js";
 import { middle_of, play_until_game_over_by_touch, touch_screen } from "./touch.js";
 
 const design = { width: 659, height: 489 };
@@ -98,7 +100,8 @@ describe("the game fitted to the screen", () => {
                 assert_on_screen(link, seen.viewport, "a link of the page");
             // Grown or shrunk until the window and its controls meet the
             // viewport's margin on one side: nothing left in a corner.
-            const right = Math.max(seen.frame.right, seen.faster.right, seen.slower.right, ...seen.links.map((link) => link.right));
+            const right = Math.max(seen.frame.right, seen.faster.right, seen.slower.right,
+                ...seen.links.map((link) => link.right));
             const bottom = Math.max(seen.frame.bottom, seen.faster.bottom, seen.slower.bottom,
                 ...seen.links.map((link) => link.bottom));
             const margin = Math.min(seen.frame.left, seen.frame.top) + 1;
