@@ -12,8 +12,10 @@ import { launch_browser, serve } from "../tests/web/harness.js";
 
 const [page_folder, floor_folder, runs_text] = process.argv.slice(2);
 const runs = Number(runs_text);
-const first_frame_limit = 1.5;
+const first_frame_limit = 1.2;
 const bytes_limit = 400 * 1024;
+// What a cold load fetches before its first frame.
+const load_bytes_limit = 160 * 1024;
 
 // A phone's network, as Lighthouse's mobile preset has it: 150 ms a round
 // trip, 1.6 Mbit/s down, 750 kbit/s up.
@@ -84,8 +86,11 @@ const worker_ok = phone_worker_ratio <= 1;
 // Everything the page, its installing and its worker can load.
 const site_bytes = readdirSync(page_folder).reduce((sum, name) => sum + statSync(join(page_folder, name)).size, 0);
 const bytes_ok = site_bytes < bytes_limit;
+const load_bytes_ok = report.page.bytes <= load_bytes_limit;
 console.log(`first frame / floor: ${ratio.toFixed(2)}x (target <= ${first_frame_limit}x) ${time_ok ? "PASS" : "MISS"}`);
 console.log(`from the worker's copy / cold: ${phone_worker_ratio.toFixed(2)}x on a phone's network (target <= 1)`
     + ` ${worker_ok ? "PASS" : "MISS"}; ${worker_ratio.toFixed(2)}x on the loopback`);
 console.log(`every file of the page: ${(site_bytes / 1024).toFixed(1)} KB (target < 400 KB) ${bytes_ok ? "PASS" : "MISS"}`);
-process.exit(time_ok && worker_ok && bytes_ok ? 0 : 1);
+console.log(`one cold load before its first frame: ${(report.page.bytes / 1024).toFixed(1)} KB (target <= 160 KB) `
+    + `${load_bytes_ok ? "PASS" : "MISS"}`);
+process.exit(time_ok && worker_ok && bytes_ok && load_bytes_ok ? 0 : 1);

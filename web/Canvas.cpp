@@ -5,6 +5,7 @@
 
 #include <emscripten.h>
 
+#include <iterator>
 #include <utility>
 #include <variant>
 
@@ -19,15 +20,16 @@ int rgb_of(rt::Color color)
 // Everything is drawn in device pixels under one identity transform (set at
 // the start of a frame); changing the transform for each shape costs more
 // than all the drawing of a frame. The page says how many device pixels a
-// CSS pixel of the design takes: the screen's ratio, times the scale that
-// fits the window on a small screen.
-EM_JS(double, js_drawing_ratio, (), { return Module.page.drawing_ratio(); });
+// CSS pixel of the window's design takes: the screen's ratio, times the
+// scale that fits the window on the screen.
+EM_JS(double, js_drawing_ratio, (char const* id), { return Module.page.drawing_ratio(UTF8ToString(id)); });
 
-EM_JS(void, js_begin_frame, (char const* id, int width, int height), {
+EM_JS(void, js_begin_frame, (char const* id, int width, int height, double ratio), {
     const canvas = document.getElementById(UTF8ToString(id));
-    if (canvas.width !== width || canvas.height !== height) {
+    if (canvas.width !== width || canvas.height !== height || canvas.dataset.ratio !== String(ratio)) {
         canvas.width = width;
         canvas.height = height;
+        Module.page.canvas_painted(canvas, ratio);
     }
     const context = canvas.getContext("2d");
     context.setTransform(1, 0, 0, 1, 0, 0);
@@ -147,17 +149,37 @@ Canvas::Canvas(std::string element_id)
 {
 }
 
-double Canvas::drawing_ratio()
+double Canvas::drawing_ratio() const
 {
-    return js_drawing_ratio();
+    return js_drawing_ratio(m_element_id.c_str());
 }
 
-void Canvas::draw(view::DisplayList const& list, view::PixelRect const& device, double ratio) const
+void Canvas::draw(view::DisplayList const& list, view::PixelRect const& device, double ratio)
 {
-    js_begin_frame(m_element_id.c_str(), device.width, device.height);
+    js_begin_frame(m_element_id.c_str(), device.width, device.height, ratio);
+    m_painted = { device, ratio };
     ItemDrawer const drawer(ratio);
     for (auto const& item : list)
         std::visit(drawer, item);
+}
+
+bool Canvas::painted_at(view::PixelRect const& device, double ratio) const
+{
+    return m_painted && m_painted->device == device && m_painted->ratio == ratio;
+}
+
+void Canvas::draw_within(view::DisplayList const& list, std::vector<view::PixelRect> const& areas, double ratio) const
+{
+    if (list.empty() || !m_painted)
+        return;
+    js_begin_frame(m_element_id.c_str(), m_painted->device.width, m_painted->device.height, m_painted->ratio);
+    ItemDrawer const drawer(ratio);
+    // The window's face comes first, and covers only the areas.
+    auto const& face = std::get<view::Fill>(list.front());
+    for (auto const& area : areas)
+        drawer(view::Fill { area, face.color });
+    for (auto item = std::next(list.begin()); item != list.end(); ++item)
+        std::visit(drawer, *item);
 }
 
 void Canvas::describe(std::string const& text, std::string const& reading) const

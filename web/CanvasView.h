@@ -5,6 +5,8 @@
 #include "WindowLook.h"
 #include "WindowSystem.h"
 
+#include <vector>
+
 // One window of the game in the page: a canvas the window's objects are
 // painted on, the buttons as the page's own buttons over it. The page lays
 // it out (the start-up window in the page, any other as a dialog over it)
@@ -23,19 +25,28 @@ public:
     void control_changed(rt::Control const& control) override;
 
     // The whole window is to be painted again at the next frame.
-    void repaint() { m_changed = true; }
-    // Repaints the window if anything changed since the last frame. Returns
-    // whether it painted.
+    void repaint() { m_whole = true; }
+    // Repaints what changed in the window since the last frame, if anything
+    // did. Returns whether it painted.
     bool paint_if_changed();
 
 private:
     void add_button(rt::Control const& control);
+    void mark_changed(rt::Control const& control);
     void paint();
+    // The changed areas in device pixels at `ratio`, each out to whole pixels.
+    std::vector<view::PixelRect> changed_device_areas(double ratio) const;
 
     rt::Window& m_window;
     view::WindowLook const m_look;
     Canvas m_canvas;
     // What the last frame drew, kept for its room.
     view::DisplayList m_display_list;
-    bool m_changed = true;
+    bool m_whole = true;
+    // Where each object was last painted, and the areas (in the design's
+    // pixels) a change since the last frame left or reached.
+    // (in the order of the window's controls)
+    std::vector<view::PixelRect> m_painted_at;
+    std::vector<view::PixelRect> m_changed;
+    bool m_text_changed = true;
 };

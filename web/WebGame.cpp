@@ -37,6 +37,11 @@ void WebGame::start()
         [](std::string const&) { js_recording_stopped(); });
 }
 
+void WebGame::prepare_pictures(double device_pixel_ratio)
+{
+    PagePictures::at_ratio(m_project.alien_picture(), device_pixel_ratio);
+}
+
 bool WebGame::frame()
 {
     m_clock.wake_if_due();

@@ -27,6 +27,9 @@ public:
     bool frame();
     // The screen's scale changed: every window is painted again.
     void repaint() { m_window_system.repaint_all(); }
+    // Draws the game's pictures for `device_pixel_ratio` ahead of the
+    // frame that shows them, so that start-up's work comes in smaller tasks.
+    void prepare_pictures(double device_pixel_ratio);
 
     Project1& project() { return m_project; }
     bool replaying() const { return m_replay && m_replay->playing(); }

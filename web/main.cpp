@@ -98,6 +98,11 @@ EMSCRIPTEN_KEEPALIVE bool game_replaying(WebGame* game)
     return game->replaying();
 }
 
+EMSCRIPTEN_KEEPALIVE void game_prepare_pictures(WebGame* game, double device_pixel_ratio)
+{
+    game->prepare_pictures(device_pixel_ratio);
+}
+
 EMSCRIPTEN_KEEPALIVE void game_repaint(WebGame* game)
 {
     game->repaint();
@@ -141,5 +146,4 @@ EMSCRIPTEN_KEEPALIVE void button_click(rt::CommandButton* button)
 {
     button->user_click();
 }
-
 }

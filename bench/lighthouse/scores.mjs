@@ -6,7 +6,8 @@
 import { launch } from "chrome-launcher";
 import lighthouse from "lighthouse";
 
-const targets = { performance: 0.9, accessibility: 1, "best-practices": 1, seo: 1 };
+// On a quiet machine; beside two busy loops the page is to keep 0.9.
+const targets = { performance: 0.98, accessibility: 1, "best-practices": 1, seo: 1 };
 
 const [url] = process.argv.slice(2);
 const chrome = await launch({

@@ -48,6 +48,55 @@ describe("the keyboard", () => {
         });
     }
 
+    // The page's own controls, used without touching the game window
+    // afterwards: the window in front has the keyboard again.
+    const page_controls = [
+        ["a click on \"Save recording\"", (page) => page.click("#save-recording")],
+        ["the file picker cancelled", async (page) => {
+            const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("label[for=open-recording]")]);
+            await chooser.cancel();
+        }],
+        ["a notice dismissed", async (page) => {
+            await page.evaluate(() => Module.page.notify("A notice."));
+            await page.click("#dismiss-notice");
+            assert.equal(await page.$eval("#notice", (notice) => notice.hidden), true);
+        }],
+    ];
+    for (const [name, act] of page_controls) {
+        test(`after ${name}, keypad 6 steers the paddle`, async () => {
+            const page = await open_game(under_test.browser.browser, under_test.url);
+            await act(page);
+            await page.waitForFunction(() => document.activeElement.id === "Form1");
+            await press_keypad_digit(page, 6);
+            assert.equal(await keypad_steps(page), 5040 + 607.5);
+            await page.close();
+        });
+    }
+
+    test("after a recording is picked, the keys reach the game once its replay has ended", async () => {
+        const page = await open_game(under_test.browser.browser, under_test.url);
+        const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("label[for=open-recording]")]);
+        await chooser.accept([new URL("desktop-recording.txt", import.meta.url).pathname]);
+        await page.waitForFunction(() => document.getElementById("notice").textContent.startsWith("Replaying"));
+        await page.waitForFunction(() => document.activeElement.id === "Form1");
+        await page.close();
+    });
+
+    test("the game window shows a focus ring while it has the keyboard, and the tab names the game", async () => {
+        const page = await open_game(under_test.browser.browser, under_test.url);
+        await page.keyboard.press("Tab");
+        await page.keyboard.down("Shift");
+        await page.keyboard.press("Tab");
+        await page.keyboard.up("Shift");
+        const ring = await page.$eval("#Form1", (canvas) => ({ focused: canvas.matches(":focus-visible"),
+            style: getComputedStyle(canvas).outlineStyle, width: parseFloat(getComputedStyle(canvas).outlineWidth) }));
+        assert.deepEqual(ring, { focused: true, style: "solid", width: 2 });
+        assert.equal(await page.title(), "alienball");
+        await play_until_game_over(page);
+        assert.equal(await page.title(), "alienball");
+        await page.close();
+    });
+
     test("a held key repeats for the game", async () => {
         const page = await open_game(under_test.browser.browser, under_test.url);
         const cdp = await page.createCDPSession();
@@ -88,6 +137,22 @@ describe("the game-over window", () => {
         assert.equal(await page.evaluate(() => document.activeElement.id), "Form2-EXIT");
         await page.keyboard.press("Enter");
         await page.waitForFunction(() => !document.getElementById("ended").hidden);
+        assert.equal((await recording(page)).trim().split("\n").at(-2), "click EXIT");
+        await page.close();
+    });
+
+    test("after \"Save recording\", END has the keyboard: Enter ends the game and saves nothing more", async () => {
+        const page = await open_game(under_test.browser.browser, under_test.url);
+        await play_until_game_over(page);
+        await page.click("#save-recording");
+        await page.waitForFunction(() => document.activeElement.id === "Form2-EXIT");
+        await page.evaluate(() => {
+            window.saves = 0;
+            document.getElementById("save-recording").addEventListener("click", () => ++window.saves);
+        });
+        await page.keyboard.press("Enter");
+        await page.waitForFunction(() => !document.getElementById("ended").hidden);
+        assert.equal(await page.evaluate(() => window.saves), 0);
         assert.equal((await recording(page)).trim().split("\n").at(-2), "click EXIT");
         await page.close();
     });

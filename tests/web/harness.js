@@ -41,16 +41,23 @@ export async function serve(folder) {
     return { server, served, url: `http://127.0.0.1:${port}/` };
 }
 
-export async function launch_browser() {
+// `screen`, if given, is the screen the browser runs on: { width, height,
+// ratio } in CSS pixels and device pixels per CSS pixel. The ratio is then
+// the browser's own, as on a real screen, not an emulation that lays the page
+// out at 1 and magnifies it; its pages keep the window's size.
+export async function launch_browser(screen = null) {
     const profile = mkdtempSync(join(tmpdir(), "alienball-chromium-"));
+    const on_screen = screen ? [`--force-device-scale-factor=${screen.ratio}`,
+        `--window-size=${screen.width},${screen.height}`] : [];
     const browser = await puppeteer.launch({
         executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
         headless: true,
         userDataDir: profile,
+        defaultViewport: screen ? null : undefined,
         args: ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
             "--disable-background-networking", "--disable-component-update", "--disable-sync",
             "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
-            "--disable-backgrounding-occluded-windows"],
+            "--disable-backgrounding-occluded-windows", ...on_screen],
     });
     const close = async () => {
         await browser.close();

@@ -11,7 +11,8 @@ import { join } from "node:path";
 import { alien_pixels, alien_side, black, button_face, check_formation, drawn_saucer } from "./formation.js";
 import { page_and_browser } from "./harness.js";
 import {
-    advance, canvas_origin, open_game, play_until_game_over, press_keypad_digit, read_canvas, recorded_states,
+    advance, canvas_origin, front_window, open_game, play_until_game_over, press_keypad_digit, read_canvas,
+    recorded_states,
     recording, replay, twips_per_pixel, verify,
 } from "./session.js";
 
@@ -62,6 +63,34 @@ describe("the formation", () => {
         check_formation(canvas, 2, { side: 60, pixels: drawn_saucer(60) }, 0);
         await page.close();
     });
+
+    // A frame paints only the areas that changed; what the canvas then shows
+    // must be what painting the whole window shows.
+    const phone = { width: 412, height: 915, isMobile: true, hasTouch: true };
+    for (const [ratio, screen] of [[1, {}], [1.25, {}], [2.625, phone]]) {
+        test(`at ${ratio}${screen.width ? " on a phone" : ""}, a game painted only where it changed is the game `
+            + "painted whole", async () => {
+                const page = await open_game(under_test.browser.browser, under_test.url, ratio, screen);
+                const origin = await canvas_origin(page, "Form1");
+                await page.mouse.move(origin.x + 300, origin.y + 300);
+                await page.mouse.down({ button: "left" });
+                for (let step = 0; step < 30; ++step) {
+                    await page.mouse.move(origin.x + 100 + step * 13, origin.y + 300);
+                    await advance(page, 37);
+                    const painted = await read_canvas(page, "Form1");
+                    await page.evaluate(() => Module._game_repaint(Module.page.game));
+                    const whole = await read_canvas(page, "Form1");
+                    let differing = 0;
+                    for (let y = 0; y < whole.height; ++y)
+                        for (let x = 0; x < whole.width; ++x)
+                            if (whole.at(x, y).join() !== painted.at(x, y).join())
+                                ++differing;
+                    assert.equal(differing, 0, `after ${(step + 1) * 37} ms`);
+                }
+                await page.mouse.up({ button: "left" });
+                await page.close();
+            });
+    }
 
     test("the formation marches right a step every 200 ms", async () => {
         const page = await open_game(under_test.browser.browser, under_test.url);
@@ -245,7 +274,7 @@ describe("game over", () => {
             game_shown: !document.getElementById("Form1").closest(".window").classList.contains("hidden"),
             game_text: document.getElementById("Form1").getAttribute("aria-label"),
         }));
-        assert.equal(await page.title(), "Form2");
+        assert.equal(await front_window(page), "Form2");
         assert.equal(state.open, true);
         assert.equal(state.focused, "END");
         assert.equal(state.game_shown, false);
@@ -285,7 +314,7 @@ describe("game over", () => {
             const verified = verify(script);
             assert.equal(verified.status, 0, verified.output);
             await page.click("#new-game");
-            await page.waitForFunction(() => document.title === "Form1");
+            await page.waitForFunction(() => Module.page.shown.at(-1)?.name === "Form1");
             assert.equal(await page.$eval("#ended", (element) => element.hidden), true);
             await page.close();
         });

@@ -9,7 +9,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 
 import { page_and_browser } from "./harness.js";
-import { advance, canvas_origin, open_game, play_until_game_over, recorded_states, recording, verify } from "./session.js";
+import { advance, canvas_origin, front_window, open_game, play_until_game_over, recorded_states, recording, verify } from "./session.js";
 
 const shared = page_and_browser();
 
@@ -131,7 +131,8 @@ describe("saving", () => {
         // A first visit: no copy kept by the service worker of an earlier one.
         await page.setBypassServiceWorker(true);
         await page.setRequestInterception(true);
-        page.on("request", (request) => (request.url().endsWith(".wasm") ? request.abort() : request.continue()));
+        page.on("request", (request) => (new URL(request.url()).pathname.endsWith(".wasm") ? request.abort()
+            : request.continue()));
         await page.goto(shared.url);
         await page.waitForFunction(() => !document.getElementById("ended").hidden);
         assert.match(await page.$eval("#ended-message", (element) => element.textContent),
@@ -192,7 +193,7 @@ describe("hours of play", () => {
             assert.equal(verified.status, 0, verified.output);
             // The game still answers: END on the game-over dialog, or the
             // formation's next step.
-            if (await page.title() === "Form2") {
+            if (await front_window(page) === "Form2") {
                 await page.keyboard.press("Enter");
                 await page.waitForFunction(() => !document.getElementById("ended").hidden);
             } else {
@@ -219,8 +220,8 @@ describe("hours of play", () => {
         const verified = verify(script);
         assert.equal(verified.status, 0, verified.output);
         // The game itself goes on.
-        const title = await page.title();
-        assert.ok(title === "Form1" || title === "Form2", title);
+        const front = await front_window(page);
+        assert.ok(front === "Form1" || front === "Form2", front);
         assert.equal(await page.evaluate(() => Module.page.stopped), false);
         await page.close();
     });
@@ -259,7 +260,7 @@ describe("a module that stops", () => {
             assert.equal(verified.status, 0, verified.output);
             await Promise.all([page.waitForNavigation(), page.click("#new-game")]);
             await page.waitForFunction(() => window.Module && Module.page && Module.page.game);
-            assert.equal(await page.title(), "Form1");
+            assert.equal(await front_window(page), "Form1");
             await page.close();
         });
     }
@@ -357,7 +358,7 @@ describe("Open recording", () => {
             if (expected)
                 assert.equal(message, expected);
             await advance(page, 1000);
-            assert.equal(await page.title(), "Form1");
+            assert.equal(await front_window(page), "Form1");
             const states = recorded_states(await recording(page));
             assert.equal(states.at(-1).t, 1500);
             await page.close();

@@ -15,13 +15,18 @@ const frame_ms = 10;
 export async function open_game(browser, url, device_pixel_ratio = 1, screen = {}) {
     const page = await browser.newPage();
     await page.setViewport({ width: 760, height: 620, deviceScaleFactor: device_pixel_ratio, ...screen });
+    await start_game(page, url);
+    return page;
+}
+
+// Loads the game in `page`, its clock held, and waits for it to start.
+export async function start_game(page, url) {
     await page.evaluateOnNewDocument(() => {
         window.test_clock = 0;
         performance.now = () => window.test_clock;
     });
     await page.goto(url);
     await page.waitForFunction(() => window.Module && Module.page && Module.page.game);
-    return page;
 }
 
 // Lets `ms` milliseconds of program time pass, one animation frame at a time.
@@ -99,6 +104,12 @@ export function replay(script) {
     return output.trim().split("\n").filter((line) => line !== "");
 }
 
+// The name of the game's window in front ("Form1", "Form2"), or "" once the
+// program has ended.
+export async function front_window(page) {
+    return page.evaluate(() => Module.page.shown.at(-1)?.name ?? "");
+}
+
 // Plays until the game-over window shows: the left button held (so the ball
 // runs at its fastest) and the pointer far right of the window (so the
 // paddle is out of the ball's way); the held button keeps the pointer's
@@ -108,7 +119,7 @@ export async function play_until_game_over(page) {
     await page.mouse.move(origin.x + 600, origin.y + 300);
     await page.mouse.down({ button: "left" });
     let x = origin.x + 700;
-    for (let step = 0; step < 4000 && (await page.title()) !== "Form2"; ++step) {
+    for (let step = 0; step < 4000 && (await front_window(page)) !== "Form2"; ++step) {
         x = x === origin.x + 700 ? origin.x + 701 : origin.x + 700;
         await page.mouse.move(x, origin.y + 300);
         await advance(page, 50);

@@ -30,3 +30,24 @@ export async function middle_of(page, selector) {
         return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
     });
 }
+
+// Plays until the game-over window shows, by touch: "Faster" held, and a
+// finger tapping at the game window's right edge, out of the ball's way.
+export async function play_until_game_over_by_touch(page, fingers) {
+    await fingers.press(10, ...Object.values(await middle_of(page, "#faster")));
+    const canvas = await page.$eval("#Form1", (element) => element.getBoundingClientRect().toJSON());
+    const y = canvas.top + canvas.height / 2;
+    let x = canvas.right - 2;
+    for (let step = 0; step < 4000 && !(await page.evaluate(() => Module.page.shown.at(-1)?.is_dialog)); ++step) {
+        x = x === canvas.right - 2 ? canvas.right - 3 : canvas.right - 2;
+        await fingers.press(1, x, y);
+        await fingers.release(1);
+        await page.evaluate(() => {
+            for (let frame = 0; frame < 5; ++frame) {
+                window.test_clock += 10;
+                Module.page.frame();
+            }
+        });
+    }
+    await fingers.release(10);
+}

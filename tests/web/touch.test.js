@@ -7,8 +7,10 @@ import { join } from "node:path";
 
 import { check_formation, saucer_at_ratio } from "./formation.js";
 import { page_and_browser } from "./harness.js";
-import { advance, open_game, read_canvas, recorded_states, recording, twips_per_pixel, verify } from "./session.js";
-import { middle_of, touch_screen } from "./touch.js";
+import {
+    advance, front_window, open_game, read_canvas, recorded_states, recording, twips_per_pixel, verify,
+} from "./session.js";
+import { middle_of, play_until_game_over_by_touch, touch_screen } from "./touch.js";
 
 const design = { width: 659, height: 489 };
 
@@ -18,6 +20,10 @@ const screens = [
     ["a phone in landscape", 915, 412, 2.625],
     ["a small tablet in portrait", 600, 960, 2],
     ["a tablet in landscape", 1024, 768, 1.5],
+    ["a small phone in portrait", 360, 640, 3],
+    ["a small phone in landscape", 640, 360, 3],
+    ["a long phone in landscape", 844, 390, 3],
+    ["a large tablet in portrait", 1024, 1366, 2],
 ];
 
 function touch_viewport(width, height) {
@@ -35,6 +41,7 @@ async function layout(page) {
             canvas: box("#Form1"),
             faster: box("#faster"),
             slower: box("#slower"),
+            links: [box("#save-recording"), box("label[for=open-recording]")],
             names: [...document.querySelectorAll("#speed button")].map((button) => button.textContent),
             controls_shown: !document.getElementById("speed").hidden,
             scale: Module.page.fit.scale,
@@ -76,8 +83,8 @@ const under_test = page_and_browser();
 
 describe("the game fitted to the screen", () => {
     for (const [name, width, height, ratio] of screens) {
-        test(`on ${name} (${width} × ${height} at ${ratio}) the window and the controls are wholly on screen, `
-            + "and the formation exact at the fitted ratio", async () => {
+        test(`on ${name} (${width} × ${height} at ${ratio}) the window fills the screen, it and every control `
+            + "wholly on screen, and the formation exact at the fitted ratio", async () => {
             const page = await open_game(under_test.browser.browser, under_test.url, ratio, touch_viewport(width, height));
             const seen = await layout(page);
             assert.ok(seen.scroll_width <= seen.viewport.width, `scrolls sideways: ${seen.scroll_width}`);
@@ -88,11 +95,18 @@ describe("the game fitted to the screen", () => {
                 assert_on_screen(control, seen.viewport, "a speed control");
                 assert.ok(control.width >= 48 && control.height >= 48, JSON.stringify(control));
             }
-            const fits = design.width + 40 <= width && design.height + 40 <= height;
-            if (fits)
-                assert.equal(seen.scale, 1);
-            else
-                assert.ok(seen.scale < 1);
+            // "Save recording" and "Open recording" in reach without scrolling the game away.
+            for (const link of seen.links)
+                assert_on_screen(link, seen.viewport, "a link of the page");
+            // Grown or shrunk until the window and its controls meet the
+            // viewport's margin on one side: nothing left in a corner.
+            const right = Math.max(seen.frame.right, seen.faster.right, seen.slower.right,
+                ...seen.links.map((link) => link.right));
+            const bottom = Math.max(seen.frame.bottom, seen.faster.bottom, seen.slower.bottom,
+                ...seen.links.map((link) => link.bottom));
+            const margin = Math.min(seen.frame.left, seen.frame.top) + 1;
+            assert.ok(seen.viewport.width - right <= margin || seen.viewport.height - bottom <= margin,
+                `${right}, ${bottom} leaves room in the ${seen.viewport.width} × ${seen.viewport.height} viewport`);
             assert.equal(seen.drawing_ratio, seen.scale * ratio);
             // The canvas keeps the window's shape, at the device pixels of its size.
             assert.ok(Math.abs(seen.canvas.width / seen.canvas.height - design.width / design.height) < 0.01);
@@ -167,34 +181,44 @@ describe("the game fitted to the screen", () => {
         await page.close();
     });
 
-    test("on a phone the game-over window is wholly on screen, scaled as the game", async () => {
-        const page = await open_game(under_test.browser.browser, under_test.url, 2.625, touch_viewport(412, 915));
-        // "Faster" held, and a finger at the window's right edge, out of the ball's way.
-        const fingers = await touch_screen(page);
-        await fingers.press(10, ...Object.values(await middle_of(page, "#faster")));
-        const game = await layout(page);
-        const y = game.canvas.top + 200;
-        let x = game.canvas.right - 2;
-        for (let step = 0; step < 4000 && (await page.title()) !== "Form2"; ++step) {
-            x = x === game.canvas.right - 2 ? game.canvas.right - 3 : game.canvas.right - 2;
-            await fingers.press(1, x, y);
-            await fingers.release(1);
-            await advance(page, 50);
-        }
-        await fingers.release(10);
-        await fingers.detach();
-        const seen = await page.evaluate(() => {
-            const box = (selector) => document.querySelector(selector).getBoundingClientRect().toJSON();
-            return { viewport: { width: document.documentElement.clientWidth, height: document.documentElement.clientHeight },
-                dialog: box("dialog"), canvas: box("#Form2"), end: box("#Form2-EXIT"), scale: Module.page.fit.scale,
-                width: document.getElementById("Form2").width, ratio: Module.page.drawing_ratio() };
+    // The game-over window is shown alone: fitted by its own size, with a
+    // button a finger can hit and captions a player can read.
+    for (const [name, width, height, ratio] of [["a small phone", 360, 640, 3], ["a phone", 412, 915, 2.625]]) {
+        test(`on ${name} (${width} × ${height} at ${ratio}) a game played by touch ends with a readable `
+            + "game-over window wholly on screen, and a tap on END ends it", async () => {
+            const page = await open_game(under_test.browser.browser, under_test.url, ratio, touch_viewport(width, height));
+            const game = await layout(page);
+            const fingers = await touch_screen(page);
+            await play_until_game_over_by_touch(page, fingers);
+            const seen = await page.evaluate(() => {
+                const box = (selector) => document.querySelector(selector).getBoundingClientRect().toJSON();
+                const dialog = [...Module.page.windows.values()].find((win) => win.name === "Form2");
+                return { viewport: { width: document.documentElement.clientWidth, height: document.documentElement.clientHeight },
+                    dialog: box("dialog"), canvas: box("#Form2"), end: box("#Form2-EXIT"), scale: dialog.scale,
+                    end_font: parseFloat(getComputedStyle(document.getElementById("Form2-EXIT")).fontSize),
+                    width: document.getElementById("Form2").width, ratio: Module.page.drawing_ratio("Form2") };
+            });
+            assert.equal(await front_window(page), "Form2");
+            assert_on_screen(seen.dialog, seen.viewport, "the game-over window");
+            assert_on_screen(seen.end, seen.viewport, "END");
+            assert.ok(seen.end.height >= 44, `END is ${seen.end.height} CSS px high`);
+            assert.ok(seen.end_font >= 12, `END's caption is ${seen.end_font} CSS px`);
+            // Its labels ("Kills", "Wave", the numbers: 18 points, 24 CSS
+            // pixels by design) drawn at 12 CSS px or more.
+            assert.ok(24 * seen.scale >= 12 && seen.scale > game.scale, `${seen.scale} against ${game.scale}`);
+            assert.equal(seen.width, Math.round(416 * seen.ratio));
+            assert.equal(seen.ratio, seen.scale * ratio);
+            const end = await middle_of(page, "#Form2-EXIT");
+            await fingers.press(2, end.x, end.y);
+            await fingers.release(2);
+            await fingers.detach();
+            await page.waitForFunction(() => !document.getElementById("ended").hidden);
+            const script = await recording(page);
+            assert.equal(script.trim().split("\n").at(-2), "click EXIT");
+            assert.equal(verify(script).status, 0);
+            await page.close();
         });
-        assert.ok(seen.scale < 1);
-        assert_on_screen(seen.dialog, seen.viewport, "the game-over window");
-        assert_on_screen(seen.end, seen.viewport, "END");
-        assert.equal(seen.width, Math.round(seen.canvas.width / seen.scale * seen.ratio));
-        await page.close();
-    });
+    }
 });
 
 describe("touch", () => {

@@ -19,8 +19,8 @@ function printable(text, limit = 200) {
     return line.length > limit ? line.slice(0, limit - 1) + "\u2026" : line;
 }
 
-// A length of the design in CSS pixels, as the page lays it out: scaled by the
-// fit (ScreenFit), so every window follows a new fit without a reload.
+// A length of the design in CSS pixels, as the page lays it out: scaled by its
+// window's fit (ScreenFit), so every window follows a new fit without a reload.
 function fitted(pixels) {
     return `calc(${pixels}px * var(--fit))`;
 }
@@ -44,11 +44,12 @@ class Page {
         this.stopped = false;
         this.replaying = false;
         this.fit = new ScreenFit();
-        this.touch = new TouchControls(() => this.fit.update());
+        this.touch = new TouchControls(() => this.fit.set_touch(true));
         this.awake = new ScreenAwake();
         document.getElementById("new-game").addEventListener("click", () => this.new_game());
         this.keep_save_link_current(document.getElementById("save-recording"));
         this.offer_opening_recordings();
+        this.give_the_keyboard_back();
         this.watch_for_a_stopped_module();
         document.addEventListener("keydown", (event) => this.key_down(event));
         this.listen_to_pointers();
@@ -93,7 +94,13 @@ class Page {
         // which the game reports when it looks for the pixels.
         await this.decode_pictures().catch(() => {});
         this.module_ready = true;
+        // Start-up in tasks of its own, each short on a slow phone: the
+        // game, then its pictures at the screen's ratio, then (on the next
+        // animation frame) the first paint.
         this.new_game();
+        await new Promise((resolve) => setTimeout(resolve));
+        if (this.game && !this.stopped)
+            this.module._game_prepare_pictures(this.game, this.drawing_ratio());
         const loop = () => {
             this.frame();
             requestAnimationFrame(loop);
@@ -121,10 +128,6 @@ class Page {
         this.game = 0;
         document.getElementById("ended").hidden = true;
         this.game = create();
-        if (!this.first_frame) {
-            this.first_frame = true;
-            performance.mark("alienball-first-frame");
-        }
         // An address from the start, so the link can be reached and
         // followed; the state at time 0 is the recording's own first dump.
         this.refresh_save_link(document.getElementById("save-recording"), this.recording.file());
@@ -135,20 +138,36 @@ class Page {
             return;
         // A zoom, a move to another screen or a new fit changes the device
         // pixels of a design pixel; the windows are painted again at them.
-        if (this.drawing_ratio() !== this.painted_ratio) {
-            this.painted_ratio = this.drawing_ratio();
+        // A zoom need not resize the viewport.
+        if ((window.devicePixelRatio || 1) !== this.fit.ratio)
+            this.fit.update();
+        if (this.fit.changes !== this.painted_fit) {
+            this.painted_fit = this.fit.changes;
             this.module._game_repaint(this.game);
         }
-        this.module._game_frame(this.game);
+        // The game paints its windows on the animation frame after it
+        // starts: the first is the page's first frame.
+        if (this.module._game_frame(this.game) && !this.first_frame) {
+            this.first_frame = true;
+            performance.mark("alienball-first-frame");
+        }
         if (this.replaying && this.game && !this.module._game_replaying(this.game)) {
             this.replaying = false;
             this.notify("The replay has ended: the game is yours.");
         }
     }
 
-    // The device pixels a CSS pixel of the design takes.
-    drawing_ratio() {
-        return this.fit.scale * (window.devicePixelRatio || 1);
+    // The device pixels a CSS pixel of a window's design takes: the game
+    // window's unless another is named.
+    drawing_ratio(name = null) {
+        const win = name === null ? this.fit.game_window()
+            : [...this.windows.values()].find((shown) => shown.name === name);
+        return win ? this.fit.drawing_ratio(win) : window.devicePixelRatio || 1;
+    }
+
+    // A canvas was painted at a new size: the page sizes it to match.
+    canvas_painted(canvas, ratio) {
+        this.fit.painted(canvas, ratio);
     }
 
     // A line under the game about the recording or a replay; empty hides it.
@@ -292,7 +311,6 @@ class Page {
             : `The game stopped: the page's program failed (${why}). `
                 + (this.recording.bytes > 0 ? "Save recording keeps what was recorded up to then." : "");
         document.getElementById("ended").hidden = false;
-        document.title = "alienball";
         document.getElementById("new-game").focus();
     }
 
@@ -304,14 +322,12 @@ class Page {
         frame.className = "window hidden";
         const canvas = document.createElement("canvas");
         canvas.id = name;
-        canvas.style.width = fitted(width);
-        canvas.style.height = fitted(height);
         // The window's texts as text, for screen readers (window_text).
         const text = document.createElement("p");
         text.className = "window-text";
         text.id = name + "-text";
         frame.append(canvas, text);
-        const win = { handle, name, caption, frame, canvas, is_dialog: !is_startup, visible: false,
+        const win = { handle, name, caption, frame, canvas, width, height, is_dialog: !is_startup, visible: false,
             pressed: new Set() };
         this.windows.set(handle, win);
         this.listen_to_mouse(win);
@@ -330,8 +346,8 @@ class Page {
             // The game window takes the keyboard, as the desktop's does.
             canvas.tabIndex = 0;
             document.getElementById("screen").append(frame);
-            this.fit.fit_window(frame, width, height);
         }
+        this.fit.fit_window(win);
     }
 
     window_text(name, text) {
@@ -347,7 +363,8 @@ class Page {
         button.id = win.name + "-" + name;
         button.textContent = caption;
         Object.assign(button.style, { left: fitted(x), top: fitted(y), width: fitted(width), height: fitted(height),
-            font: fitted(size) + " " + families });
+            fontFamily: families });
+        button.style.setProperty("--font-size", `${size}px`);
         button.autofocus = true;
         button.addEventListener("click", () => this.module._button_click(handle));
         win.frame.append(button);
@@ -368,11 +385,11 @@ class Page {
         // window all the same.
         if (win.is_dialog && typeof win.frame.show === "function" && !win.frame.open)
             win.frame.show();
+        this.fit.place(win);
         this.focus_window(win);
         if (!win.is_dialog)
             this.awake.hold(true);
         this.shown = this.shown.filter((shown) => shown !== win).concat([win]);
-        document.title = win.caption;
     }
 
     window_hidden(handle) {
@@ -386,8 +403,6 @@ class Page {
         if (!win.is_dialog)
             this.awake.hold(false);
         this.shown = this.shown.filter((shown) => shown !== win);
-        if (this.shown.length > 0)
-            document.title = this.shown[this.shown.length - 1].caption;
     }
 
     window_destroyed(handle) {
@@ -398,6 +413,7 @@ class Page {
         win.visible = false;
         if (!win.is_dialog)
             this.awake.hold(false);
+        this.fit.forget_window(win);
         win.frame.remove();
         this.windows.delete(handle);
         this.shown = this.shown.filter((shown) => shown !== win);
@@ -408,7 +424,6 @@ class Page {
             ? "The game stopped with an error: " + message
             : "The game has ended.";
         document.getElementById("ended").hidden = false;
-        document.title = "alienball";
         this.awake.hold(false);
         document.getElementById("new-game").focus();
     }
@@ -454,6 +469,29 @@ class Page {
     // clicked or touched; a dialog gives it to its button (END).
     focus_window(win) {
         (win.is_dialog ? win.default_button : win.canvas)?.focus({ preventScroll: true });
+    }
+
+    // The front window, if the game shows one.
+    focus_front_window() {
+        const front = this.shown[this.shown.length - 1];
+        if (front)
+            this.focus_window(front);
+    }
+
+    // The page's own controls lend the keyboard to no one: once the player
+    // has saved the recording, picked a file or given up picking one, the
+    // window in front (the game, or END at game over) has it again, so the
+    // keypad steers and Enter presses END rather than saving once more.
+    give_the_keyboard_back() {
+        const give_back = () => setTimeout(() => this.focus_front_window());
+        document.getElementById("save-recording").addEventListener("click", give_back);
+        const picker = document.getElementById("open-recording");
+        picker.addEventListener("change", give_back);
+        picker.addEventListener("cancel", give_back);
+        document.getElementById("dismiss-notice").addEventListener("click", () => {
+            this.notify("");
+            this.focus_front_window();
+        });
     }
 
     listen_to_mouse(win) {
@@ -530,7 +568,7 @@ class Page {
         if (event.pointerType === "mouse" ? buttons !== 0 && !win.pressed.has(event.pointerId)
                 : x < 0 || y < 0 || x >= box.width || y >= box.height)
             return;
-        const scale = this.fit.scale;
+        const scale = win.scale;
         this.module._window_mouse_move(win.handle, buttons, event.shiftKey, event.ctrlKey, event.altKey,
             x / scale, y / scale);
     }
@@ -568,6 +606,11 @@ class Page {
 }
 
 var Module = {
+    // The module from the address index.html preloads it from, which the
+    // build versions by its content.
+    locateFile(path) {
+        return document.querySelector(`link[rel=preload][href^="${path}"]`)?.href ?? path;
+    },
     onRuntimeInitialized() {
         Module.page.start();
     },
