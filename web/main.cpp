@@ -7,7 +7,7 @@
 #include "PlayerInput.h"
 #include "Program.h"
 #include "Script.h"
-#include "TextStreamBuffer.h"
+#include "ScriptLines.h"
 #include "WebGame.h"
 #include "Window.h"
 
@@ -15,10 +15,8 @@
 
 #include <cstring>
 #include <exception>
-#include <istream>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -61,16 +59,20 @@ EMSCRIPTEN_KEEPALIVE bool game_frame(WebGame* game)
     return game->frame();
 }
 
-// Reads a whole recording, every line checked, before anything of it runs:
-// the game being played goes on whatever the file holds. Returns why it
-// cannot be replayed (the page frees that text), or null and the commands in
-// `*script`, which game_replay_create() takes.
-EMSCRIPTEN_KEEPALIVE char* recording_read(char* text, std::size_t size, std::vector<session::Command>** script)
+// A replay's script, handed over in pieces of whole lines (script_add)
+// before game_replay_create() takes it; script_destroy() drops one that is
+// not replayed after all.
+EMSCRIPTEN_KEEPALIVE ScriptLines* script_create()
 {
-    TextStreamBuffer buffer(text, size);
-    std::istream in(&buffer);
+    return new ScriptLines();
+}
+
+// Reads a piece of whole lines. Returns why it cannot be replayed (the page
+// frees that text), or null.
+EMSCRIPTEN_KEEPALIVE char* script_add(ScriptLines* script, char const* text, std::size_t size)
+{
     try {
-        *script = new std::vector<session::Command>(session::read_script(in));
+        script->add(std::string_view(text, size));
         return nullptr;
     } catch (session::ScriptLineError const& error) {
         return strdup(error.message().c_str());
@@ -80,17 +82,28 @@ EMSCRIPTEN_KEEPALIVE char* recording_read(char* text, std::size_t size, std::vec
     }
 }
 
-// A new game that replays a script recording_read() gave, or null when it
-// cannot start; the page has been told why.
-EMSCRIPTEN_KEEPALIVE WebGame* game_replay_create(std::vector<session::Command>* script)
+EMSCRIPTEN_KEEPALIVE void script_destroy(ScriptLines* script)
 {
-    std::unique_ptr<std::vector<session::Command>> const owned(script);
+    delete script;
+}
+
+// A new game that replays a script, or null when it cannot start; the page
+// has been told why. Takes the script.
+EMSCRIPTEN_KEEPALIVE WebGame* game_replay_create(ScriptLines* script)
+{
+    std::unique_ptr<ScriptLines> const owned(script);
     try {
-        return new WebGame(std::move(*owned));
+        return new WebGame(owned->take());
     } catch (PictureError const& error) {
         js_start_failed(error.what());
         return nullptr;
     }
+}
+
+// 1 or 4 times the recorded pace, or 0 for as fast as the page can.
+EMSCRIPTEN_KEEPALIVE void game_replay_speed(WebGame* game, int speed)
+{
+    game->set_replay_speed(speed);
 }
 
 EMSCRIPTEN_KEEPALIVE bool game_replaying(WebGame* game)
@@ -141,5 +154,4 @@ EMSCRIPTEN_KEEPALIVE void button_click(rt::CommandButton* button)
 {
     button->user_click();
 }
-
 }
