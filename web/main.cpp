@@ -6,16 +6,14 @@
 #include "PictureError.h"
 #include "PlayerInput.h"
 #include "Program.h"
-#include "Script.h"
-#include "ScriptLines.h"
+#include "ReplayScript.h"
 #include "WebGame.h"
 #include "Window.h"
 
 #include <emscripten.h>
 
-#include <cstring>
-#include <exception>
 #include <memory>
+#include <new>
 #include <string_view>
 
 namespace {
@@ -59,39 +57,36 @@ EMSCRIPTEN_KEEPALIVE bool game_frame(WebGame* game)
     return game->frame();
 }
 
-// A replay's script, handed over in pieces of whole lines (script_add)
-// before game_replay_create() takes it; script_destroy() drops one that is
-// not replayed after all.
-EMSCRIPTEN_KEEPALIVE ScriptLines* script_create()
+// A replay's script, handed over in pieces (script_add) before
+// game_replay_create() takes it; script_destroy() drops one that is not
+// replayed after all.
+EMSCRIPTEN_KEEPALIVE ReplayScript* script_create()
 {
-    return new ScriptLines();
+    return new ReplayScript();
 }
 
-// Reads a piece of whole lines. Returns why it cannot be replayed (the page
-// frees that text), or null.
-EMSCRIPTEN_KEEPALIVE char* script_add(ScriptLines* script, char const* text, std::size_t size)
+// Takes a piece of the commands the recordings' reader gave; false when
+// there is not the memory for them (the game goes on).
+EMSCRIPTEN_KEEPALIVE bool script_add(ReplayScript* script, char const* bytes, std::size_t size)
 {
     try {
-        script->add(std::string_view(text, size));
-        return nullptr;
-    } catch (session::ScriptLineError const& error) {
-        return strdup(error.message().c_str());
-    } catch (std::exception const& error) {
-        // Out of memory for the commands of a huge file: the game goes on.
-        return strdup(error.what());
+        script->add(std::string_view(bytes, size));
+        return true;
+    } catch (std::bad_alloc const&) {
+        return false;
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void script_destroy(ScriptLines* script)
+EMSCRIPTEN_KEEPALIVE void script_destroy(ReplayScript* script)
 {
     delete script;
 }
 
 // A new game that replays a script, or null when it cannot start; the page
 // has been told why. Takes the script.
-EMSCRIPTEN_KEEPALIVE WebGame* game_replay_create(ScriptLines* script)
+EMSCRIPTEN_KEEPALIVE WebGame* game_replay_create(ReplayScript* script)
 {
-    std::unique_ptr<ScriptLines> const owned(script);
+    std::unique_ptr<ReplayScript> const owned(script);
     try {
         return new WebGame(owned->take());
     } catch (PictureError const& error) {

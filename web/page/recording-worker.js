@@ -2,8 +2,10 @@
 // Checks a recording off the page's main thread, as `alienball-sim --verify`
 // does, with the recordings' reader (alienball-reader.wasm): the page keeps
 // painting and playing meanwhile. Takes { file, name }; says
-// { progress } as it reads (the share of the file read, 0 to 1), then
-// { status, message }: --verify's status and its one line.
+// { progress } as it reads (the share of the work done, 0 to 1), then
+// { status, message, commands }: --verify's status and its one line, and
+// unless the file does not read (status 2), its commands as bytes for the
+// game's module.
 importScripts("alienball-reader.js");
 
 const reader = AlienballReader();
@@ -33,8 +35,16 @@ class FileSlices {
 self.addEventListener("message", async ({ data: { file, name } }) => {
     try {
         const module = await reader;
-        const slices = new FileSlices(file, (progress) => postMessage({ progress }));
-        postMessage(module.check_recording(slices, name));
+        // The check replays the whole session; reading the commands again
+        // is the quicker part.
+        const verdict = module.check_recording(new FileSlices(file, (share) => postMessage({ progress: share * 0.8 })),
+            name);
+        if (verdict.status === 2) {
+            postMessage(verdict);
+            return;
+        }
+        const commands = module.commands(new FileSlices(file, (share) => postMessage({ progress: 0.8 + share * 0.2 })));
+        postMessage({ ...verdict, commands }, [commands.buffer]);
     } catch (error) {
         // The reader did not load (no network, and no copy kept yet), or
         // stopped: the page refuses the file and the game goes on.
