@@ -3,15 +3,18 @@
 // It checks a recording as `alienball-sim --verify` does, with the same
 // code: every line read and checked, the session replayed in the driver,
 // and every `#=` line compared with the state the replay printed; then it
-// hands the game the recording's commands as compact bytes.
+// hands the game the recording's commands as compact bytes. The worker
+// calls these through cwrap; the file comes through Module.read_slice
+// (SliceStreamBuffer).
 #include "CommandBytes.h"
 #include "RecordingCheck.h"
 #include "RecordingReader.h"
 #include "SliceStreamBuffer.h"
 
-#include <emscripten/bind.h>
+#include <emscripten.h>
 
 #include <istream>
+#include <memory>
 #include <new>
 #include <sstream>
 #include <string>
@@ -26,9 +29,15 @@ struct Verdict {
     std::string message;
 };
 
-Verdict check(emscripten::val source, std::string const& name)
+}
+
+extern "C" {
+
+// Checks the recording; the worker reads the verdict with the two functions
+// below, then frees it.
+EMSCRIPTEN_KEEPALIVE Verdict* recording_check(char const* name)
 {
-    SliceStreamBuffer slices(std::move(source));
+    SliceStreamBuffer slices;
     std::istream recording(&slices);
     std::ostringstream out;
     std::ostringstream errors;
@@ -37,32 +46,54 @@ Verdict check(emscripten::val source, std::string const& name)
         auto message = (status == 0 ? out : errors).str();
         if (message.ends_with('\n'))
             message.pop_back();
-        return { status, message };
+        return new Verdict { status, message };
     } catch (std::bad_alloc const&) {
-        return { 2, "the page has not the memory to check it" };
+        return new Verdict { 2, "the page has not the memory to check it" };
     }
 }
 
-// The commands of a recording check() passed, as bytes for the game's
-// module (session/CommandBytes.h), in a Uint8Array of their own.
-emscripten::val commands(emscripten::val source)
+EMSCRIPTEN_KEEPALIVE int verdict_status(Verdict const* verdict)
 {
-    SliceStreamBuffer slices(std::move(source));
+    return verdict->status;
+}
+
+EMSCRIPTEN_KEEPALIVE char const* verdict_message(Verdict const* verdict)
+{
+    return verdict->message.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void verdict_free(Verdict* verdict)
+{
+    delete verdict;
+}
+
+// The commands of a recording recording_check() passed, as bytes for the
+// game's module (session/CommandBytes.h); the worker copies them out with
+// the two functions below, then frees them.
+EMSCRIPTEN_KEEPALIVE std::string* recording_commands()
+{
+    SliceStreamBuffer slices;
     std::istream recording(&slices);
     session::RecordingReader reader(recording);
-    std::string bytes;
+    auto bytes = std::make_unique<std::string>();
     while (auto line = reader.next())
         if (auto const* command = std::get_if<session::Command>(&line->content))
-            session::append_bytes(*command, bytes);
-    auto const* data = reinterpret_cast<unsigned char const*>(bytes.data());
-    return emscripten::val(emscripten::typed_memory_view(bytes.size(), data)).call<emscripten::val>("slice");
+            session::append_bytes(*command, *bytes);
+    return bytes.release();
 }
 
-}
-
-EMSCRIPTEN_BINDINGS(recordings_reader)
+EMSCRIPTEN_KEEPALIVE char const* bytes_data(std::string const* bytes)
 {
-    emscripten::value_object<Verdict>("Verdict").field("status", &Verdict::status).field("message", &Verdict::message);
-    emscripten::function("check_recording", &check);
-    emscripten::function("commands", &commands);
+    return bytes->data();
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t bytes_size(std::string const* bytes)
+{
+    return bytes->size();
+}
+
+EMSCRIPTEN_KEEPALIVE void bytes_free(std::string* bytes)
+{
+    delete bytes;
+}
 }
