@@ -1,9 +1,10 @@
 // Loads the page and the floor page alternately in fresh browser tabs with
 // the cache off, and reports, for each, the median time from navigation
 // start to the "alienball-first-frame" mark (the first frame drawn on the
-// canvas) and the bytes served; then the page again as its service worker
-// serves it from its copy (an installed app, or a reload), and the bytes of
-// every file the page and an install load. Exits 1 if a target is missed.
+// canvas) and the bytes served by then; then the page again as its service
+// worker serves it from its copy (an installed app, or a reload), and the
+// bytes of every file the page and an install load. Exits 1 if a target is
+// missed.
 //   node bench/web_measure.mjs PAGE_FOLDER FLOOR_FOLDER RUNS
 import { readdirSync, statSync } from "node:fs";
 import { join } from "node:path";
@@ -12,7 +13,10 @@ import { launch_browser, serve } from "../tests/web/harness.js";
 
 const [page_folder, floor_folder, runs_text] = process.argv.slice(2);
 const runs = Number(runs_text);
-const first_frame_limit = 1.5;
+const first_frame_limit = 1.2;
+// What a load fetches before its first frame: the game, not the
+// recordings' reader, which waits until a recording is opened.
+const first_load_limit = 160 * 1024;
 const bytes_limit = 400 * 1024;
 
 // A phone's network, as Lighthouse's mobile preset has it: 150 ms a round
@@ -88,4 +92,7 @@ console.log(`first frame / floor: ${ratio.toFixed(2)}x (target <= ${first_frame_
 console.log(`from the worker's copy / cold: ${phone_worker_ratio.toFixed(2)}x on a phone's network (target <= 1)`
     + ` ${worker_ok ? "PASS" : "MISS"}; ${worker_ratio.toFixed(2)}x on the loopback`);
 console.log(`every file of the page: ${(site_bytes / 1024).toFixed(1)} KB (target < 400 KB) ${bytes_ok ? "PASS" : "MISS"}`);
-process.exit(time_ok && worker_ok && bytes_ok ? 0 : 1);
+const first_load_ok = report.page.bytes <= first_load_limit;
+console.log(`bytes before the first frame: ${(report.page.bytes / 1024).toFixed(1)} KB (target <= 160 KB) `
+    + `${first_load_ok ? "PASS" : "MISS"}`);
+process.exit(time_ok && worker_ok && bytes_ok && first_load_ok ? 0 : 1);
