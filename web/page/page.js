@@ -268,13 +268,12 @@ class Page {
             : `Replaying ${name}: your mouse and keys reach the game when it ends.`);
     }
 
+    // The speed stays chosen for the next replay. The player's keys reach
+    // the game only when the replay ends, and the controls then hide, which
+    // leaves the keyboard to the game.
     replay_speed(speed) {
         if (this.replaying && this.game)
             this.module._game_replay_speed(this.game, speed);
-        // The game window keeps the keyboard for when the replay ends.
-        const front = this.shown[this.shown.length - 1];
-        if (front)
-            this.focus_window(front);
     }
 
     replay_ended() {
