@@ -66,8 +66,9 @@ void WebGame::set_replay_speed(int speed)
 }
 
 // Whatever the pace, every tick comes at its own program time: hurrying
-// changes only how much real time that takes. The budget is the browser's
-// wall clock, which the page's held clock in tests does not stop.
+// changes only how much real time that takes. The budget is counted on the
+// browser's wall clock, which goes on even where performance.now() is held
+// still (as the browser tests hold it).
 void WebGame::play_replay()
 {
     auto const started = emscripten_date_now();
