@@ -1,9 +1,10 @@
 // Loads the page and the floor page alternately in fresh browser tabs with
 // the cache off, and reports, for each, the median time from navigation
 // start to the "alienball-first-frame" mark (the first frame drawn on the
-// canvas) and the bytes served; then the page again as its service worker
-// serves it from its copy (an installed app, or a reload), and the bytes of
-// every file the page and an install load. Exits 1 if a target is missed.
+// canvas) and the bytes served by then; then the page again as its service
+// worker serves it from its copy (an installed app, or a reload), and the
+// bytes of every file the page and an install load. Exits 1 if a target is
+// missed.
 //   node bench/web_measure.mjs PAGE_FOLDER FLOOR_FOLDER RUNS
 import { readdirSync, statSync } from "node:fs";
 import { join } from "node:path";

@@ -92,6 +92,13 @@ bool ScriptPlayer::due() const
     return m_waiting != Waiting::Nothing && m_clock.real_elapsed_ns() >= m_target * rt::Clock::ns_per_ms;
 }
 
+std::optional<ScriptPlayer::Wait> ScriptPlayer::waiting() const
+{
+    if (m_waiting == Waiting::Nothing)
+        return std::nullopt;
+    return Wait { m_reached, m_target };
+}
+
 void ScriptPlayer::arrive()
 {
     if (m_waiting == Waiting::Nothing)

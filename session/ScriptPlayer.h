@@ -50,6 +50,14 @@ public:
     void arrive();
 
     bool playing() const { return m_playing; }
+    // The program time the script waits for, and since when: none while no
+    // line waits. A front end that hurries a replay moves its real clock on
+    // to it rather than wait.
+    struct Wait {
+        rt::Milliseconds from = 0;
+        rt::Milliseconds until = 0;
+    };
+    std::optional<Wait> waiting() const;
 
 private:
     enum class Waiting { Nothing, Advance, Jump, Turn };

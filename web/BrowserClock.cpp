@@ -13,12 +13,27 @@ std::int64_t BrowserClock::elapsed_ns() const
 
 std::int64_t BrowserClock::real_elapsed_ns() const
 {
-    return static_cast<std::int64_t>(std::floor((emscripten_get_now() - m_start_ms) * 1e6));
+    return m_since_ns + static_cast<std::int64_t>(std::floor((emscripten_get_now() - m_since_ms) * 1e6 * m_rate));
 }
 
 void BrowserClock::start()
 {
-    m_start_ms = emscripten_get_now();
+    m_since_ms = emscripten_get_now();
+    m_since_ns = 0;
+}
+
+void BrowserClock::set_rate(double rate)
+{
+    m_since_ns = real_elapsed_ns();
+    m_since_ms = emscripten_get_now();
+    m_rate = rate;
+}
+
+void BrowserClock::skip_to(std::int64_t ns)
+{
+    auto const now_ns = real_elapsed_ns();
+    m_since_ns = std::max(ns, now_ns);
+    m_since_ms = emscripten_get_now();
 }
 
 void BrowserClock::wake_if_due() const

@@ -6,7 +6,8 @@
 // The game's clock in a page: program time from performance.now(), program
 // time 0 being the moment start() is called. A page cannot sleep to a
 // deadline; every animation frame asks whether the deadline has come, and
-// the program's own rule decides what a late wake-up delivers. While the
+// the program's own rule decides what a late wake-up delivers. A replay may
+// run it faster than performance.now(), or skip it on. While the
 // page is hidden the browser runs no frames: the game's time goes on, and
 // its backlog arrives with the first frame after, as on a minimized desktop
 // window that was starved of wake-ups.
@@ -19,6 +20,14 @@ public:
     // Wakes the program if its deadline has come.
     void wake_if_due() const;
 
+    // How fast the real clock runs from now on against performance.now():
+    // a replay watched at 4x runs it four times as fast. The time it shows
+    // goes on from where it was.
+    void set_rate(double rate);
+    // Moves the real clock on to `ns` since program time 0 at once, if it is
+    // not there yet: a replay that hurries through a wait.
+    void skip_to(std::int64_t ns);
+
     // A held clock's wake-ups deliver each tick at its own time; see
     // session::HoldableClock.
     void hold_at(std::optional<rt::Milliseconds> limit) override { m_hold = limit; }
@@ -28,6 +37,10 @@ public:
 private:
     void arm(std::optional<rt::Milliseconds>) override { }
 
-    double m_start_ms = 0;
+    // performance.now() when the real clock last changed its rate or
+    // skipped, and the time it showed then.
+    double m_since_ms = 0;
+    std::int64_t m_since_ns = 0;
+    double m_rate = 1;
     std::optional<rt::Milliseconds> m_hold;
 };

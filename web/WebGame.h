@@ -33,6 +33,9 @@ public:
 
     Project1& project() { return m_project; }
     bool replaying() const { return m_replay && m_replay->playing(); }
+    // How fast a replay plays: times its recorded pace (1, 4), or 0 for as
+    // fast as the page can while it keeps painting.
+    void set_replay_speed(int speed);
     // Hands the page the recording up to this moment, its state now
     // included (see session::Recorder::dump_now).
     void dump_recording_now()
@@ -43,6 +46,12 @@ public:
 
 private:
     void start();
+    // The replay's next lines whose time has come, the clock hurried on
+    // through any wait it need not watch, as far as one frame's work allows.
+    void play_replay();
+    // The time a hurried replay moves the clock on to: the end of the wait,
+    // when the replay plays as fast as it can or waits long; else none.
+    std::optional<rt::Milliseconds> hurried_until() const;
 
     PageWindowSystem m_window_system;
     BrowserClock m_clock;
@@ -51,6 +60,7 @@ private:
     // A recording being replayed, as the desktop's --replay does; every frame
     // looks whether the time it waits for has come.
     std::optional<session::ScriptPlayer> m_replay;
+    int m_replay_speed = 1;
     // Starts once the program has: its first dump is the state at time 0.
     std::optional<session::Recorder> m_recorder;
 };

@@ -6,19 +6,15 @@
 #include "PictureError.h"
 #include "PlayerInput.h"
 #include "Program.h"
-#include "Script.h"
-#include "TextStreamBuffer.h"
+#include "ReplayScript.h"
 #include "WebGame.h"
 #include "Window.h"
 
 #include <emscripten.h>
 
-#include <cstring>
-#include <exception>
-#include <istream>
 #include <memory>
+#include <new>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -61,36 +57,48 @@ EMSCRIPTEN_KEEPALIVE bool game_frame(WebGame* game)
     return game->frame();
 }
 
-// Reads a whole recording, every line checked, before anything of it runs:
-// the game being played goes on whatever the file holds. Returns why it
-// cannot be replayed (the page frees that text), or null and the commands in
-// `*script`, which game_replay_create() takes.
-EMSCRIPTEN_KEEPALIVE char* recording_read(char* text, std::size_t size, std::vector<session::Command>** script)
+// A replay's script, handed over in pieces (script_add) before
+// game_replay_create() takes it; script_destroy() drops one that is not
+// replayed after all.
+EMSCRIPTEN_KEEPALIVE ReplayScript* script_create()
 {
-    TextStreamBuffer buffer(text, size);
-    std::istream in(&buffer);
+    return new ReplayScript();
+}
+
+// Takes a piece of the commands the recordings' reader gave; false when
+// there is not the memory for them (the game goes on).
+EMSCRIPTEN_KEEPALIVE bool script_add(ReplayScript* script, char const* bytes, std::size_t size)
+{
     try {
-        *script = new std::vector<session::Command>(session::read_script(in));
-        return nullptr;
-    } catch (session::ScriptLineError const& error) {
-        return strdup(error.message().c_str());
-    } catch (std::exception const& error) {
-        // Out of memory for the commands of a huge file: the game goes on.
-        return strdup(error.what());
+        script->add(std::string_view(bytes, size));
+        return true;
+    } catch (std::bad_alloc const&) {
+        return false;
     }
 }
 
-// A new game that replays a script recording_read() gave, or null when it
-// cannot start; the page has been told why.
-EMSCRIPTEN_KEEPALIVE WebGame* game_replay_create(std::vector<session::Command>* script)
+EMSCRIPTEN_KEEPALIVE void script_destroy(ReplayScript* script)
 {
-    std::unique_ptr<std::vector<session::Command>> const owned(script);
+    delete script;
+}
+
+// A new game that replays a script, or null when it cannot start; the page
+// has been told why. Takes the script.
+EMSCRIPTEN_KEEPALIVE WebGame* game_replay_create(ReplayScript* script)
+{
+    std::unique_ptr<ReplayScript> const owned(script);
     try {
-        return new WebGame(std::move(*owned));
+        return new WebGame(owned->take());
     } catch (PictureError const& error) {
         js_start_failed(error.what());
         return nullptr;
     }
+}
+
+// 1 or 4 times the recorded pace, or 0 for as fast as the page can.
+EMSCRIPTEN_KEEPALIVE void game_replay_speed(WebGame* game, int speed)
+{
+    game->set_replay_speed(speed);
 }
 
 EMSCRIPTEN_KEEPALIVE bool game_replaying(WebGame* game)

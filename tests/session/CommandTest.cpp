@@ -1,4 +1,5 @@
 #include "Command.h"
+#include "CommandBytes.h"
 #include "Controls.h"
 #include "Form1.h"
 #include "Project1.h"
@@ -34,6 +35,26 @@ TEST_P(EveryCommand, ReadsAndWritesBackAsTheSameLine)
     ASSERT_TRUE(parsed.has_value());
     EXPECT_EQ(*parsed, GetParam().command);
     EXPECT_EQ(format(GetParam().command), GetParam().line);
+}
+
+// Handed as bytes from the page's recordings' reader to the game, each
+// command arrives unchanged, after another; a piece cut short is no command
+// and is left for the rest to come.
+TEST_P(EveryCommand, TravelsAsBytesUnchanged)
+{
+    std::string bytes;
+    append_bytes(Dump {}, bytes);
+    append_bytes(GetParam().command, bytes);
+    std::string_view in(bytes);
+    EXPECT_EQ(take_command(in), Command { Dump {} });
+    auto const whole = in;
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+        auto part = whole.substr(0, cut);
+        EXPECT_EQ(take_command(part), std::nullopt) << cut;
+        EXPECT_EQ(part.size(), cut);
+    }
+    EXPECT_EQ(take_command(in), GetParam().command);
+    EXPECT_TRUE(in.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, EveryCommand,

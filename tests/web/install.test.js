@@ -10,7 +10,7 @@ import { join } from "node:path";
 
 import { drawn_saucer } from "./formation.js";
 import { launch_browser, serve, site_folder } from "./harness.js";
-import { advance, open_game, recorded_states, recording } from "./session.js";
+import { advance, drop_text, notice, open_game, recorded_states, recording } from "./session.js";
 
 const worker_writer = new URL("../../web/generate/make_service_worker.mjs", import.meta.url).pathname;
 const worker_template = new URL("../../web/page/service-worker.js", import.meta.url).pathname;
@@ -125,6 +125,12 @@ describe("offline", () => {
         await advance(page, 1100);
         const state = recorded_states(await recording(page)).at(-1);
         assert.ok(state.t >= 1000);
+        // A recording opens too: the recordings' reader and its worker come
+        // from the copy.
+        const desktop = readFileSync(new URL("desktop-recording.txt", import.meta.url), "utf8");
+        await drop_text(page, "desktop.txt", desktop);
+        await page.waitForFunction(() => /^(Replaying|Cannot)/.test(document.getElementById("notice").textContent));
+        assert.equal(await notice(page), "Replaying desktop.txt: your mouse and keys reach the game when it ends.");
         await page.close();
         site.remove();
     });

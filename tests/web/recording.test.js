@@ -9,7 +9,8 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 
 import { page_and_browser } from "./harness.js";
-import { advance, canvas_origin, front_window, open_game, play_until_game_over, recorded_states, recording, verify } from "./session.js";
+import { advance, canvas_origin, drop_file, front_window, notice, open_game, play_until_game_over, recorded_states, recording,
+    verify } from "./session.js";
 
 const shared = page_and_browser();
 
@@ -268,20 +269,6 @@ describe("a module that stops", () => {
 
 const desktop_recording = new URL("desktop-recording.txt", import.meta.url).pathname;
 
-// The notice under the game.
-function notice(page) {
-    return page.$eval("#notice", (element) => (element.hidden ? "" : element.textContent));
-}
-
-// Drops a file on the page, made there from `make` (run in the page).
-async function drop_file(page, name, make) {
-    await page.evaluate(async (file_name, source) => {
-        const transfer = new DataTransfer();
-        transfer.items.add(new File([await (0, eval)(`(${source})`)()], file_name, { type: "text/plain" }));
-        document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
-    }, name, make.toString());
-}
-
 describe("Open recording", () => {
     test("a desktop recording opened with the file picker replays, and saved again holds the same states", async () => {
         const page = await open_game(shared.browser.browser, shared.url);
@@ -296,6 +283,8 @@ describe("Open recording", () => {
         await page.mouse.move(origin.x + 333, origin.y + 222);
         await advance(page, 8000);
         await page.waitForFunction(() => !document.getElementById("ended").hidden);
+        // One message at a time: the game's end, not the replay's.
+        assert.equal(await notice(page), "");
         const desktop = readFileSync(desktop_recording, "utf8");
         const saved = await recording(page);
         const states = (script) => script.split("\n").filter((line) => line.startsWith("#= "));
@@ -309,7 +298,7 @@ describe("Open recording", () => {
     test("a recording dropped on the page replays, then the game is the player's", async () => {
         const page = await open_game(shared.browser.browser, shared.url);
         await drop_file(page, "moves.txt", async () =>
-            "# a few moves\nadvance 120\nmousemove 0 0 3000 4500\nadvance 900\nkeydown 102 0\nadvance 30\n");
+            "# alienball recording format 1, a few moves\nadvance 120\nmousemove 0 0 3000 4500\nadvance 900\nkeydown 102 0\nadvance 30\n");
         await page.waitForFunction(() => document.getElementById("notice").textContent.startsWith("Replaying"));
         await advance(page, 1100);
         assert.equal(await notice(page), "The replay has ended: the game is yours.");
@@ -325,32 +314,45 @@ describe("Open recording", () => {
         await page.close();
     });
 
-    // Files that are not recordings: each refused with one printable line,
-    // while the game being played goes on.
-    const hostile = [
+    // Files that are not recordings, and recordings with a line that does not
+    // read (after a recording's first line, so that the reader meets it):
+    // each refused with one printable line, while the game being played goes
+    // on.
+    const not_recordings = [
         ["random bytes", async () => {
             let seed = 12345;
             return Uint8Array.from({ length: 4096 }, () => (seed = (seed * 1103515245 + 12345) >>> 0) >>> 24);
         }],
+        ["an empty file", async () => "", "Cannot open an empty file.txt: the file is empty."],
+        ["a byte-order mark alone", async () => "\ufeff", "Cannot open a byte-order mark alone.txt: the file is empty."],
+        ["a plain driver script", async () => "advance 10\ndump\n", "Cannot open a plain driver script.txt: it is not "
+            + "a recording of alienball: its first line does not begin \"# alienball recording format\"."],
+        ["a file larger than the page opens", async () => new Uint8Array(65 * 1024 * 1024)],
+        // The desktop's own sentence, word for word.
+        ["an unknown format version", async () => "# alienball recording format 2, alienball 9.9\nadvance 10\n",
+            "Cannot open an unknown format version.txt: script error, line 1: this is a recording of format 2, "
+                + "and this alienball reads recordings of format 1 only"],
+    ];
+    const bad_lines = [
         ["a NUL byte", async () => "advance 10\n\0dump\n"],
         ["bytes that are not UTF-8", async () => Uint8Array.from([0x6d, 0x6f, 0x76, 0x65, 0xff, 0xfe, 0x0a])],
         ["a number out of range", async () => "mousemove 0 0 1e999999 0\n"],
         ["a number past the largest float", async () => "mousemove 0 0 1" + "0".repeat(39) + " 0\n"],
         ["terminal escapes", async () => "\x1b]0;owned\x07\x1b[2J\x1b[31m\n"],
         ["a line of 50 MB", async () => "a".repeat(50 * 1000 * 1000)],
-        ["a file larger than the page opens", async () => new Uint8Array(65 * 1024 * 1024)],
         ["100,000 nested brackets", async () => "dump\n#= " + "[".repeat(100000) + "\n"],
         ["an unterminated string", async () => "dump\n#= {\"t\": \"0\n"],
-        // The desktop's own sentence, word for word.
-        ["an unknown format version", async () => "# alienball recording format 2, alienball 9.9\nadvance 10\n",
-            "Cannot open an unknown format version.txt: script error, line 1: this is a recording of format 2, "
-                + "and this alienball reads recordings of format 1 only"],
+        // No recorder waits an hour without a state.
+        ["an hour's advance", async () => "advance 3600000\ndump\n"],
+        ["a duplicate key", async () => "dump\n#= {\"t\":999999,\"t\":0}\n"],
     ];
-    for (const [name, make, expected] of hostile) {
+    const hostile = [...not_recordings.map(([name, make, expected]) => [name, make, expected, ""]),
+        ...bad_lines.map(([name, make]) => [name, make, undefined, "# alienball recording format 1, hostile\n"])];
+    for (const [name, make, expected, first_line] of hostile) {
         test(`${name}: one printable line, and the game goes on`, async () => {
             const page = await open_game(shared.browser.browser, shared.url);
             await advance(page, 500);
-            await drop_file(page, `${name}.txt`, make);
+            await drop_file(page, `${name}.txt`, make, first_line);
             await page.waitForFunction(() => document.getElementById("notice").textContent.startsWith("Cannot"));
             const message = await notice(page);
             assert.match(message, new RegExp(`^Cannot open ${name}\\.txt: `));

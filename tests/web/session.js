@@ -97,7 +97,8 @@ export function verify(script) {
 export function replay(script) {
     let output;
     try {
-        output = execFileSync(driver, [], { input: script, encoding: "utf8" });
+        // Hours of states are tens of megabytes.
+        output = execFileSync(driver, [], { input: script, encoding: "utf8", maxBuffer: 256 * 1048576 });
     } catch (error) {
         output = error.stdout;
     }
@@ -138,4 +139,29 @@ export async function press_keypad_digit(page, digit, held = []) {
     await cdp.send("Input.dispatchKeyEvent", { type: "keyDown", text: String(digit), ...key });
     await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...key });
     await cdp.detach();
+}
+
+// The notice under the game.
+export function notice(page) {
+    return page.$eval("#notice", (element) => (element.hidden ? "" : element.textContent));
+}
+
+// Drops a file on the page: `first_line` (text), then what `make` (run in
+// the page) gives.
+export async function drop_file(page, name, make, first_line = "") {
+    await page.evaluate(async (file_name, source, head) => {
+        const transfer = new DataTransfer();
+        const parts = [head, await (0, eval)(`(${source})`)()].filter((part) => part !== "");
+        transfer.items.add(new File(parts, file_name, { type: "text/plain" }));
+        document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
+    }, name, make.toString(), first_line);
+}
+
+// Drops a file of `text` on the page.
+export async function drop_text(page, name, text) {
+    await page.evaluate((file_name, content) => {
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([content], file_name, { type: "text/plain" }));
+        document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
+    }, name, text);
 }

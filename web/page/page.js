@@ -43,6 +43,12 @@ class Page {
         this.module_ready = false;
         this.stopped = false;
         this.replaying = false;
+        // A recording being read before it replays (RecordingOpening).
+        this.opening = null;
+        this.replay_controls = new ReplayControls({
+            on_stop: () => this.new_game(),
+            on_speed: (speed) => this.replay_speed(speed),
+        });
         this.fit = new ScreenFit();
         this.touch = new TouchControls(() => this.fit.set_touch(true));
         this.awake = new ScreenAwake();
@@ -124,6 +130,7 @@ class Page {
     start_game(create) {
         if (this.game)
             this.module._game_destroy(this.game);
+        this.replay_ended();
         this.recording.reset();
         this.game = 0;
         document.getElementById("ended").hidden = true;
@@ -152,7 +159,7 @@ class Page {
             performance.mark("alienball-first-frame");
         }
         if (this.replaying && this.game && !this.module._game_replaying(this.game)) {
-            this.replaying = false;
+            this.replay_ended();
             this.notify("The replay has ended: the game is yours.");
         }
     }
@@ -237,8 +244,9 @@ class Page {
         });
     }
 
-    // Replays a recording as the desktop's --replay does; the game being
-    // played goes on if the file is not one the game can replay.
+    // Replays a recording as the desktop's --replay does, once it is read
+    // and checked; the game being played goes on meanwhile, and goes on if
+    // the file is not one the game can replay.
     async open_recording(file) {
         const name = printable(file.name, 80);
         // What the page opens: the recordings it makes, and the desktop's of
@@ -249,38 +257,47 @@ class Page {
                 + `recordings of up to ${limit / 1048576} MiB.`);
             return;
         }
-        // A long recording takes seconds to read: the notice shows first.
+        this.opening?.cancel();
+        const opening = this.opening = new RecordingOpening(this.module, file, name,
+            (share) => this.replay_controls.progress(share));
         this.notify(`Reading ${name}…`);
-        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
-        const bytes = new Uint8Array(await file.arrayBuffer());
+        this.replay_controls.progress(0);
+        const { script, diverges, refusal } = await opening.result;
+        if (opening !== this.opening)
+            return;
+        this.opening = null;
+        this.replay_controls.progress(null);
         if (this.stopped)
             return;
-        const script = this.read_recording(bytes);
-        if (typeof script === "string") {
-            this.notify(printable(`Cannot open ${name}: ` + script));
+        if (refusal) {
+            this.notify(printable(`Cannot open ${name}: ${refusal}`));
             return;
         }
         this.start_game(() => this.module._game_replay_create(script));
+        if (!this.game)
+            return;
         this.replaying = true;
-        this.notify(`Replaying ${name}: your mouse and keys reach the game when it ends.`);
+        this.module._game_replay_speed(this.game, this.replay_controls.speed);
+        this.replay_controls.show(true);
+        // --verify's line names the file; the notice has named it already.
+        const where = diverges.startsWith(name + ", ") ? diverges.slice(name.length + 2) : diverges;
+        this.notify(diverges
+            ? printable(`Replaying ${name}, which diverges at ${where}. `
+                + "Your mouse and keys reach the game when it ends.", 400)
+            : `Replaying ${name}: your mouse and keys reach the game when it ends.`);
     }
 
-    // The file read whole and every line checked, in the module but outside
-    // any game: its commands (for game_replay_create), or why it cannot be
-    // replayed, as the desktop's --replay says it.
-    read_recording(bytes) {
-        const text = this.module._malloc(bytes.length);
-        this.module.HEAPU8.set(bytes, text);
-        const slot = this.module._malloc(4);
-        const problem = this.module._recording_read(text, bytes.length, slot);
-        this.module._free(text);
-        const script = new DataView(this.module.HEAPU8.buffer).getUint32(slot, true);
-        this.module._free(slot);
-        if (!problem)
-            return script;
-        const why = this.module.UTF8ToString(problem);
-        this.module._free(problem);
-        return why;
+    // The speed stays chosen for the next replay. The player's keys reach
+    // the game only when the replay ends, and the controls then hide, which
+    // leaves the keyboard to the game.
+    replay_speed(speed) {
+        if (this.replaying && this.game)
+            this.module._game_replay_speed(this.game, speed);
+    }
+
+    replay_ended() {
+        this.replaying = false;
+        this.replay_controls.show(false);
     }
 
     // ---- A module that stopped ------------------------------------------------------
@@ -299,6 +316,10 @@ class Page {
         if (this.stopped)
             return;
         this.stopped = true;
+        this.opening?.cancel();
+        this.opening = null;
+        this.replay_controls.progress(null);
+        this.replay_ended();
         this.game = 0;
         for (const win of this.windows.values())
             win.frame.remove();
@@ -420,6 +441,11 @@ class Page {
     }
 
     program_ended(failed, message) {
+        // One message at a time: the replay's notice is over with the game.
+        if (this.replaying) {
+            this.replay_ended();
+            this.notify("");
+        }
         document.getElementById("ended-message").textContent = failed
             ? "The game stopped with an error: " + message
             : "The game has ended.";
