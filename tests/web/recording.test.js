@@ -298,7 +298,7 @@ describe("Open recording", () => {
     test("a recording dropped on the page replays, then the game is the player's", async () => {
         const page = await open_game(shared.browser.browser, shared.url);
         await drop_file(page, "moves.txt", async () =>
-            "# alienball recording format 1, a few moves\nadvance 120\nmousemove 0 0 3000 4500\nadvance 900\nkeydown 102 0\nadvance 30\n");
+            "# alienball recording format 1, a few moves\nadvance 120\nmousemove 0 0 3000 4500\nadvance 800\nkeydown 102 0\nadvance 30\n");
         await page.waitForFunction(() => document.getElementById("notice").textContent.startsWith("Replaying"));
         await advance(page, 1100);
         assert.equal(await notice(page), "The replay has ended: the game is yours.");
