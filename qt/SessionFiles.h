@@ -23,7 +23,8 @@ public:
     // The commands of the script to replay, read once; taken by the replay.
     std::optional<std::vector<session::Command>>& replay_script() { return m_replay_script; }
 
-    // Tells the player, once, that the recording stopped; the game goes on.
+    // Tells the player, once, that the recording stopped (a full disk, a
+    // pipe whose reader left, the file deleted); the game goes on.
     void recording_failed(std::string const& why) const;
 
 private:

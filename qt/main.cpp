@@ -1,6 +1,7 @@
 #include "ApplicationIcon.h"
 #include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "FailureMessage.h"
 #include "FontWarmUp.h"
 #include "Form1.h"
 #include "Form2.h"
@@ -17,24 +18,28 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QMessageBox>
 #include <QScreen>
 
+#include <csignal>
 #include <exception>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <variant>
 
 namespace {
 
+// The game ended as asked, but the recording it was asked for stopped
+// short: a full disk, a pipe whose reader left, a file deleted meanwhile.
+constexpr int recording_cut_status = 3;
+
 // Told on standard error, and in a message box unless the game has been
 // asked to stop already.
 int fail(std::string const& message, bool stop_asked = false)
 {
-    std::cerr << "alienball: " << message << '\n';
+    FailureMessage const failure(message);
+    failure.tell();
     if (!stop_asked)
-        QMessageBox::critical(nullptr, QStringLiteral("alienball"), QString::fromStdString(message));
+        failure.show_box();
     return 1;
 }
 
@@ -60,6 +65,9 @@ void close_front_window(Project1& project)
 
 int main(int argc, char** argv)
 {
+    // A recording into a pipe whose reader has left fails like a full disk,
+    // with a sentence, instead of killing the game.
+    std::signal(SIGPIPE, SIG_IGN);
     auto const command_line = read_command_line(argc, argv);
     if (auto const* status = std::get_if<int>(&command_line))
         return *status;
@@ -118,14 +126,18 @@ int main(int argc, char** argv)
         if (replay)
             replay->start();
         fonts.finish();
-        if (project.running())
-            application.exec();
+        // Runs even when the game has already ended (a replay whose first
+        // command fails): the end posted to the loop stops it at once, and
+        // the error's box below then opens as it does at any other moment.
+        application.exec();
         // The event loop may stop while the game still runs (the session
         // ends it): the recording still ends with the state of this moment.
         if (recorder)
             recorder->dump_now();
         if (project.state() == rt::ProgramState::Failed)
             return fail(project.error_message(), stop_asked);
+        if (recorder && !recorder->writing())
+            return recording_cut_status;
     } catch (std::exception const& error) {
         return fail(error.what());
     }

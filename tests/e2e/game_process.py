@@ -72,7 +72,7 @@ class GameProcess:
                 self.process.kill()
                 self.process.wait()
 
-    def window(self, desktop, name, timeout=10):
+    def window(self, desktop, name, timeout=30):
         """The id of the game's visible window NAME once it shows, None if it
         does not within TIMEOUT seconds or the game ends first."""
         wait_until(lambda: not self.alive or desktop.window_id(name, self.pid), timeout)

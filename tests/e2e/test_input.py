@@ -5,6 +5,14 @@ import time
 import pytest
 
 import screen
+from game_window import GameWindow
+from xsession import wait_until
+
+
+def right_button_moves(recording):
+    """The moves with the right button (2) held that reached the recording
+    (written at least once a second)."""
+    return sum(line.startswith("mousemove 2 ") for line in recording.read_text().splitlines())
 
 
 @pytest.mark.parametrize("x", [100, 560, 330])
@@ -17,15 +25,28 @@ def test_the_paddle_centre_follows_the_pointer(game, x):
     assert abs(width - game.design.paddle_width()) <= 2
 
 
-def test_the_right_button_held_slows_the_ball(game, desktop):
-    # 5 ms a move (the moves are spaced, as the window system folds moves
-    # that queue up): from 11 ms to over 100 ms a step.
+def test_the_right_button_held_slows_the_ball(start_game, desktop, design, tmp_path):
+    # The moves are spaced, as the window system folds moves that queue up,
+    # and go on until the game has taken 24 of them with the right button
+    # (its recording says so: a busy machine folds more): each adds 5 ms to
+    # a step, from 11 ms to over 100 ms.
+    recording = tmp_path / "game.txt"
+    game = GameWindow(start_game("--record", recording), desktop, design)
     game.pointer_to(330, 300)
     desktop.button_down(3)
-    for step in range(1, 25):
-        game.pointer_to(330 + step, 300)
+    step = 0
+
+    def slowed():
+        nonlocal step
+        step += 1
+        game.pointer_to(330 + step % 40, 300)
         time.sleep(0.03)
-    desktop.button_up(3)
+        return right_button_moves(recording) >= 24
+    try:
+        assert wait_until(slowed, 60, interval=0), \
+            f"the game took {right_button_moves(recording)} moves with the right button"
+    finally:
+        desktop.button_up(3)
     # The game is paused for each look, so that it runs a quarter of a second
     # between them however long a look takes. The ball passes out of sight
     # below the client area and behind the saucers, so a look that misses it

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -369,4 +370,40 @@ TEST(FileSink, AFullDeviceRefusesTheFirstPiece)
     EXPECT_FALSE(sink.write("dump\n"));
 }
 
+std::string contents_of(std::string const& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Another program empties the file while the game writes it: the next
+// piece starts the file afresh, with no hole of NUL bytes up to where the
+// last one ended.
+TEST(FileSink, AFileEmptiedMeanwhileGoesOnFromItsNewEnd)
+{
+    auto const path = testing::TempDir() + "recorder-emptied.txt";
+    session::FileSink sink(path);
+    ASSERT_TRUE(sink.is_open()) << sink.failure();
+    ASSERT_TRUE(sink.write(std::string(10000, 'a') + "\n"));
+    std::ofstream(path, std::ios::trunc).close();
+    EXPECT_TRUE(sink.write("dump\n"));
+    EXPECT_EQ(contents_of(path), "dump\n");
+}
+
+// A file deleted while the game writes it is gone with all it would hold:
+// the sink says so and takes nothing more.
+TEST(FileSink, AFileDeletedMeanwhileStopsTheRecording)
+{
+    auto const path = testing::TempDir() + "recorder-deleted.txt";
+    session::FileSink sink(path);
+    ASSERT_TRUE(sink.is_open()) << sink.failure();
+    ASSERT_TRUE(sink.write("advance 5\n"));
+    ASSERT_EQ(std::remove(path.c_str()), 0);
+    EXPECT_FALSE(sink.write("dump\n"));
+    EXPECT_TRUE(sink.deleted());
+    EXPECT_EQ(sink.failure(), "the file was deleted");
+    EXPECT_FALSE(sink.write("dump\n"));
+}
 }
