@@ -21,7 +21,10 @@
 #include <QScreen>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <variant>
@@ -61,33 +64,9 @@ void close_front_window(Project1& project)
         project.end_by_close();
 }
 
-}
-
-int main(int argc, char** argv)
+// Plays the game to its end; the exit status.
+int play(QApplication& application, SessionFiles& files, FontWarmUp& fonts)
 {
-    // A recording into a pipe whose reader has left fails like a full disk,
-    // with a sentence, instead of killing the game.
-    std::signal(SIGPIPE, SIG_IGN);
-    auto const command_line = read_command_line(argc, argv);
-    if (auto const* status = std::get_if<int>(&command_line))
-        return *status;
-    SessionFiles files(std::get<CommandLine>(command_line));
-    if (!files.opened())
-        return 2;
-    // The game's frames are a few small rectangles (the ball's old and new
-    // place). Handing them to X through shared memory costs a second wake-up
-    // a frame for the server's completion notice; sending them on the
-    // connection does not. A player's own setting wins.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
-    FontWarmUp fonts;
-    std::optional<DisplayFailureGuard> display_failure(std::in_place, argc, argv);
-    QApplication application(argc, argv);
-    display_failure.reset();
-    // Only the game decides when it ends: by End, by a closed window or by a
-    // run-time error.
-    application.setQuitOnLastWindowClosed(false);
-
     try {
         QtClock clock;
         QtWindowSystem window_system;
@@ -142,4 +121,45 @@ int main(int argc, char** argv)
         return fail(error.what());
     }
     return 0;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    // A recording into a pipe whose reader has left fails like a full disk,
+    // with a sentence, instead of killing the game.
+    std::signal(SIGPIPE, SIG_IGN);
+    auto const command_line = read_command_line(argc, argv);
+    if (auto const* status = std::get_if<int>(&command_line))
+        return *status;
+    SessionFiles files(std::get<CommandLine>(command_line));
+    if (!files.opened())
+        return 2;
+    // The game's frames are a few small rectangles (the ball's old and new
+    // place). Handing them to X through shared memory costs a second wake-up
+    // a frame for the server's completion notice; sending them on the
+    // connection does not. A player's own setting wins.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    FontWarmUp fonts;
+    std::optional<DisplayFailureGuard> display_failure(std::in_place, argc, argv);
+    QApplication application(argc, argv);
+    display_failure.reset();
+    // Only the game decides when it ends: by End, by a closed window or by a
+    // run-time error.
+    application.setQuitOnLastWindowClosed(false);
+
+    int const status = play(application, files, fonts);
+    // Qt's Wayland platform (6.4) can hang for good as it disconnects: its
+    // event thread and the main thread each wait for the other to read. By
+    // now the recording and every message are out and nothing is left to
+    // tidy, so on Wayland the game leaves without taking Qt down.
+    if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
+        std::cout.flush();
+        std::cerr.flush();
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
