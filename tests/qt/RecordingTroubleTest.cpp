@@ -1,5 +1,7 @@
 #include "GameProcess.h"
 
+#include "support/TextFiles.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -7,8 +9,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,28 +19,11 @@
 
 namespace {
 
-std::string contents_of(QString const& path)
-{
-    std::ifstream file(path.toStdString(), std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> lines_of(std::string const& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // Whether the recording at `path` has its first state, which the game
 // writes as it starts.
 bool has_started(QString const& path)
 {
-    return QTest::qWaitFor([&] { return contents_of(path).find("\n#= ") != std::string::npos; }, 30000);
+    return QTest::qWaitFor([&] { return contents_of(path.toStdString()).find("\n#= ") != std::string::npos; }, 30000);
 }
 
 // Asked to stop from outside (a logout, Ctrl+C, the terminal closed,
@@ -56,7 +39,7 @@ TEST_P(StopSignal, EndsTheRecordingInOrder)
     ASSERT_TRUE(has_started(recording)) << game.errors();
     game.signal(GetParam());
     EXPECT_EQ(game.status(), 0) << game.errors();
-    auto const lines = lines_of(contents_of(recording));
+    auto const lines = lines_of(contents_of(recording.toStdString()));
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], "close Form1");
     EXPECT_TRUE(lines.back().starts_with("#= {\"end\":\"end\",")) << lines.back();
