@@ -29,5 +29,10 @@ void QtWindowSystem::program_ended(rt::Program& program)
     for (auto const& view : m_views)
         if (view)
             view->hide();
-    QCoreApplication::exit(program.state() == rt::ProgramState::Failed ? 1 : 0);
+    // Posted, so that it ends the event loop once that runs: an exit asked
+    // before any loop runs would stay pending and end the next loop at once,
+    // the one of the run-time error's message box.
+    int const status = program.state() == rt::ProgramState::Failed ? 1 : 0;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [status] { QCoreApplication::exit(status); }, Qt::QueuedConnection);
 }

@@ -6,10 +6,22 @@
 #include "Script.h"
 
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+
+namespace {
+
+// A file's name as a message shows it: its bytes may be anything but NUL,
+// terminal escapes included.
+std::string shown(std::string const& path)
+{
+    return session::printable_text(path, PATH_MAX);
+}
+
+}
 
 SessionFiles::SessionFiles(CommandLine const& line)
 {
@@ -21,7 +33,7 @@ SessionFiles::SessionFiles(CommandLine const& line)
         m_recording_path = *line.record;
         m_recording.emplace(m_recording_path);
         if (!m_recording->is_open()) {
-            std::cerr << "alienball: cannot write the recording to " << m_recording_path << ": "
+            std::cerr << "alienball: cannot write the recording to " << shown(m_recording_path) << ": "
                       << m_recording->failure() << ".\n";
             m_opened = false;
         }
@@ -83,7 +95,7 @@ bool SessionFiles::check_replay(std::string const& path, bool recorded)
     errno = 0;
     std::ifstream file(path, std::ios::binary);
     if (auto const why = session::why_unreadable(path, file)) {
-        std::cerr << "alienball: cannot read the script to replay, " << path << ": " << *why << ".\n";
+        std::cerr << "alienball: cannot read the script to replay, " << shown(path) << ": " << *why << ".\n";
         return false;
     }
     std::error_code ignored;
@@ -101,8 +113,13 @@ bool SessionFiles::check_replay(std::string const& path, bool recorded)
 
 void SessionFiles::recording_failed(std::string const& why) const
 {
-    std::cerr << "alienball: the recording in " << m_recording_path << " stopped here (" << why
-              << "); what it holds so far replays, and the game goes on.\n";
+    if (m_recording && m_recording->deleted())
+        std::cerr << "alienball: the recording " << shown(m_recording_path)
+                  << " was deleted by another program while the game wrote it; the game goes on without "
+                     "recording.\n";
+    else
+        std::cerr << "alienball: the recording in " << shown(m_recording_path) << " stopped here (" << why
+                  << "); what it holds so far replays, and the game goes on.\n";
 }
 
 std::string recording_about(double screen_scale)

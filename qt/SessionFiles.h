@@ -23,7 +23,8 @@ public:
     // it as it plays.
     std::optional<ReplayFile>& replay_script() { return m_replay_script; }
 
-    // Tells the player, once, that the recording stopped; the game goes on.
+    // Tells the player, once, that the recording stopped (a full disk, a
+    // pipe whose reader left, the file deleted); the game goes on.
     void recording_failed(std::string const& why) const;
 
 private:

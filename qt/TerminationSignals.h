@@ -7,14 +7,16 @@
 #include <memory>
 #include <vector>
 
-// Turns SIGTERM and SIGINT (a session logging out, Ctrl+C in a terminal)
-// into an orderly end of the game on the event loop, instead of a kill in
-// the middle of whatever was running. One at a time.
+// Turns SIGTERM, SIGINT, SIGHUP and SIGQUIT (a session logging out, Ctrl+C
+// or Ctrl+\ in a terminal, the terminal closed) into an orderly end of the
+// game on the event loop, instead of a kill in the middle of whatever was
+// running. One at a time.
 class TerminationSignals {
 public:
     // Throws std::runtime_error, having changed nothing, when the signals
     // cannot be listened for.
-    explicit TerminationSignals(std::function<void()> on_terminate, std::vector<int> caught = { SIGTERM, SIGINT });
+    explicit TerminationSignals(
+        std::function<void()> on_terminate, std::vector<int> caught = { SIGTERM, SIGINT, SIGHUP, SIGQUIT });
     ~TerminationSignals();
     TerminationSignals(TerminationSignals const&) = delete;
     TerminationSignals& operator=(TerminationSignals const&) = delete;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdio>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -32,8 +31,10 @@ private:
     std::ostream& m_out;
 };
 
-// A file, created or emptied when opened. A piece that fails half-way (a
-// full disk) is cut off again, so the file keeps only whole pieces.
+// A file, created or emptied when opened, and written in append mode. A
+// piece that fails half-way (a full disk, a pipe whose reader left) is cut
+// off again, so the file keeps only whole pieces. A file deleted by another
+// program while the game writes it takes nothing more.
 class FileSink final : public RecordingSink {
 public:
     explicit FileSink(std::string path);
@@ -42,15 +43,20 @@ public:
     FileSink& operator=(FileSink const&) = delete;
 
     // Whether the file could be opened for writing, and if not, why.
-    bool is_open() const { return m_file != nullptr; }
+    bool is_open() const { return m_file >= 0; }
     std::string failure() const override { return m_failure; }
+    // Whether the writing stopped because the file was gone.
+    bool deleted() const { return m_deleted; }
 
     bool write(std::string_view piece) override;
 
 private:
+    bool write_whole(std::string_view piece);
+    void stop();
+
     std::string m_path;
-    std::FILE* m_file = nullptr;
-    long m_whole_size = 0;
+    int m_file = -1;
+    bool m_deleted = false;
     std::string m_failure;
 };
 

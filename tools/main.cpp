@@ -1,8 +1,10 @@
+#include "PrintableText.h"
 #include "ReadableFile.h"
 #include "RecordingCheck.h"
 #include "Simulator.h"
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -33,13 +35,15 @@ int run_script()
 
 int verify(char const* path)
 {
+    // The messages name the file; its name may hold terminal escapes.
+    auto const name = session::printable_text(path, PATH_MAX);
     errno = 0;
     std::ifstream recording(path, std::ios::binary);
     if (auto const why = session::why_unreadable(path, recording)) {
-        std::cerr << "alienball-sim: cannot read the recording " << path << ": " << *why << ".\n";
+        std::cerr << "alienball-sim: cannot read the recording " << name << ": " << *why << ".\n";
         return 2;
     }
-    return check_recording(recording, path, std::cout, std::cerr);
+    return check_recording(recording, name, std::cout, std::cerr);
 }
 
 }

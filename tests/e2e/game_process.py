@@ -72,8 +72,10 @@ class GameProcess:
                 self.process.kill()
                 self.process.wait()
 
-    def window(self, desktop, name, timeout=10):
+    def window(self, desktop, name, timeout=30):
         """The id of the game's visible window NAME once it shows, None if it
         does not within TIMEOUT seconds or the game ends first."""
-        wait_until(lambda: not self.alive or desktop.window_id(name, self.pid), timeout)
-        return desktop.window_id(name, self.pid)
+        # The look that found it is the answer: on Wayland a look at the
+        # screen can miss a window that a moment before was there.
+        found = wait_until(lambda: desktop.window_id(name, self.pid) or not self.alive, timeout)
+        return found if isinstance(found, str) else None

@@ -11,7 +11,9 @@ class GameWindow:
         self.desktop = desktop
         self.design = design
         self.form1 = process.window(desktop, "Form1")
-        assert self.form1, f"no window named Form1 appeared; the game's output:\n{process.stderr}"
+        assert self.form1, (f"no window named Form1 appeared (the game "
+                            f"{'still runs' if process.alive else f'ended with status {process.returncode}'}); "
+                            f"its output:\n{process.stderr}")
         self.client = desktop.client(self.form1)
         self.form2 = None
 
@@ -58,7 +60,7 @@ class GameWindow:
         self.desktop.make_room(self.form1)
         self.refresh_client()
 
-    def lose_every_life(self, timeout=30):
+    def lose_every_life(self, timeout=60):
         """With the left button held the pointer leaves the window to the
         left; the window keeps the pointer while the button is down, so the
         paddle follows it out of the playfield, where the ball cannot meet

@@ -159,10 +159,10 @@ def formation(shot, design):
         return table[y1][x1] - table[y0][x1] - table[y1][x0] + table[y0][x0]
 
     best = (-1, 0, 0)
-    # The formation marches a whole window width at most and drops by half
-    # an alien at a time.
+    # The formation marches 16 steps (107 pixels) right before its first
+    # turn, and no further; it drops by half an alien at a time.
     for dy in range(-5, 300):
-        for dx in range(-40, 80):
+        for dx in range(-40, 120):
             count = sum(saucer_pixels(x + dx, y + dy) for x, y in starts)
             if count > best[0]:
                 best = (count, dx, dy)

@@ -50,7 +50,8 @@ def recorded_states(recording):
 
 def play_randomly(game, desktop, seed, moves=60, buttons=True, keys=True):
     """Moves of the pointer over the game window, with buttons pressed and
-    released now and then and keypad keys, all drawn from SEED."""
+    released now and then and keypad keys, all drawn from SEED. Returns the
+    pointer's last place, in client pixels."""
     draw = random.Random(seed)
     width, height = screen.GAME_CLIENT
     held = None
@@ -58,7 +59,8 @@ def play_randomly(game, desktop, seed, moves=60, buttons=True, keys=True):
         desktop.numlock_on()
         desktop.activate(game.form1)
     for _ in range(moves):
-        game.pointer_to(draw.randrange(width), draw.randrange(height))
+        place = draw.randrange(width), draw.randrange(height)
+        game.pointer_to(*place)
         roll = draw.random()
         if buttons and held is None and roll < 0.1:
             # X's button 3 is the right button, which the game counts as 2.
@@ -71,6 +73,13 @@ def play_randomly(game, desktop, seed, moves=60, buttons=True, keys=True):
             desktop.key(draw.choice(("KP_4", "KP_6")))
     if held is not None:
         desktop.button_up(held)
+    return place
+
+
+def last_move(lines):
+    """The place of the last mousemove of a recording, in twips."""
+    moves = [line.split() for line in lines if line.startswith("mousemove ")]
+    return (float(moves[-1][3]), float(moves[-1][4])) if moves else None
 
 
 @pytest.mark.parametrize("seed, buttons", [(1, False), (2, True), (3, True)])
@@ -78,12 +87,17 @@ def test_a_session_of_random_moves_and_keys_verifies(start_game, desktop, design
                                                      buttons):
     recording = tmp_path / "game.txt"
     game = recorded_session(start_game, desktop, design, recording)
-    play_randomly(game, desktop, seed, buttons=buttons)
+    x, y = play_randomly(game, desktop, seed, buttons=buttons)
     closed = close_front_window(game, desktop)
     ended(game)
     lines = lines_of(recording)
     assert lines[0].startswith("# alienball ") and lines[0].endswith(", screen scale 1")
-    assert sum(line.startswith("mousemove ") for line in lines) >= 30
+    # A busy machine folds moves that queue up, but the last place of the
+    # pointer always reaches the game window while it is in front.
+    if closed == "Form1":
+        assert last_move(lines) == (x * 15, y * 15)
+    else:
+        assert last_move(lines) is not None
     assert lines[-2:-1] == [f"close {closed}"] and lines[-1].startswith('#= {"end":"end",')
     status, told = verify(build_dir, recording)
     assert status == 0, told
@@ -103,6 +117,11 @@ def frame_recording(module_game_starter, desktop, design, tmp_path_factory):
     wait_until(lambda: game.refresh_client() and game.client.size == screen.GAME_CLIENT, 5)
     desktop.minimize(game.form1)
     wait_until(lambda: (c := desktop.client(game.form1)) and c.map_state == "IsUnMapped", 5)
+    # Restored only once the game has taken the minimize: a busy game may
+    # take both at once, and a minimize undone before it is seen is none.
+    # The recording shows it within a second.
+    assert wait_until(lambda: any(line.startswith("window Form1 minimize") for line in lines_of(recording)), 10), \
+        "the game saw no minimize"
     desktop.activate(game.form1)
     wait_until(lambda: (c := desktop.client(game.form1)) and c.map_state == "IsViewable", 5)
     game.refresh_client()
@@ -204,7 +223,8 @@ def test_a_full_disk_is_told_once_and_the_game_goes_on(start_game, desktop, desi
     play_randomly(game, desktop, 9, moves=10, buttons=False, keys=False)
     assert game.process.alive
     close_front_window(game, desktop)
-    ended(game)
+    # The game ended as asked; its status says the recording was cut.
+    assert game.process.wait_exit(10) == 3, game.process.stderr
     told = game.process.stderr.splitlines()
     assert told == ["alienball: the recording in /dev/full stopped here (No space left on device); "
                     "what it holds so far replays, and the game goes on."], told

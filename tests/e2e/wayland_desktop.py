@@ -147,14 +147,16 @@ class WaylandDesktop(Desktop):
     def place(self, window, x, y):
         """Drags the window by its title bar until its client area starts
         at X, Y; the pointer ends parked."""
-        for _ in range(3):
+        for attempt in range(4):
             self.park_pointer()
             # The look waits for the parked pointer to leave the frame.
             client = wait_until(lambda: self.find(window), 5)
             assert client, f"{window} is not on the screen"
             if client[:2] == (x, y):
                 return
-            self.drag((client[0] + client[2] // 2, client[1] - TITLE_BAR // 2), (x - client[0], y - client[1]))
+            # The last look only sees where the third drag took it.
+            if attempt < 3:
+                self.drag((client[0] + client[2] // 2, client[1] - TITLE_BAR // 2), (x - client[0], y - client[1]))
         raise AssertionError(f"{window} did not move to {x}, {y}: {self.client(window)}")
 
     def drag(self, start, by, steps=10):

@@ -55,7 +55,16 @@ class WestonSession:
             raise SessionError(f"missing {', '.join(missing)} (scripts/install-deps installs them)")
         self.x.start()
         try:
-            self._start_weston()
+            # Now and then, on a busy machine, weston's shell never paints
+            # its desktop (it stays so for minutes); a new weston does.
+            for attempt in range(3):
+                try:
+                    self._start_weston()
+                    return
+                except SessionError:
+                    self._stop_weston()
+                    if attempt == 2:
+                        raise
         except BaseException:
             self.stop()
             raise
@@ -87,6 +96,10 @@ class WestonSession:
         return tuple(pixel) == BACKGROUND
 
     def stop(self):
+        self._stop_weston()
+        self.x.stop()
+
+    def _stop_weston(self):
         if self._weston is not None and self._weston.poll() is None:
             self._weston.terminate()
             try:
@@ -95,4 +108,3 @@ class WestonSession:
                 self._weston.kill()
                 self._weston.wait()
         self._weston = None
-        self.x.stop()

@@ -29,8 +29,9 @@ TEST_P(TerminationSignal, EndsTheGameOnTheEventLoop)
     EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 1; }, 5000));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignal, testing::Values(SIGTERM, SIGINT),
-    [](auto const& info) { return info.param == SIGTERM ? "SIGTERM" : "SIGINT"; });
+// A logout, Ctrl+C, the terminal closed, Ctrl+\ (quit).
+INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignal, testing::Values(SIGTERM, SIGINT, SIGHUP, SIGQUIT),
+    [](auto const& info) { return std::string("SIG") + sigabbrev_np(info.param); });
 
 long open_files()
 {

@@ -8,10 +8,12 @@
 
 #include "support/CheckedRecording.h"
 #include "support/LateClock.h"
+#include "support/TextFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -21,15 +23,6 @@
 namespace {
 
 using session::Recorder;
-
-std::vector<std::string> lines_of(std::string const& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 int count_of(std::vector<std::string> const& lines, std::string const& wanted)
 {
@@ -52,10 +45,24 @@ std::string record_in_driver(std::vector<std::string> const& commands)
 }
 
 std::vector<std::string> const player_session {
-    "advance 37", "mousemove 0 0 3000 5000", "advance 250", "mousemove 1 0 3100.5 5000", "mousemove 1 0 3200 4000",
-    "keydown 100 0", "advance 1234", "keydown 102 1", "mousemove 2 0 6000 10", "resize 12000 9000", "advance 999",
-    "window Form1 maximize 19200 14400", "advance 3", "window Form1 minimize", "advance 1", "window Form1 restore",
-    "advance 2500", "mousemove 0 0 0 0",
+    "advance 37",
+    "mousemove 0 0 3000 5000",
+    "advance 250",
+    "mousemove 1 0 3100.5 5000",
+    "mousemove 1 0 3200 4000",
+    "keydown 100 0",
+    "advance 1234",
+    "keydown 102 1",
+    "mousemove 2 0 6000 10",
+    "resize 12000 9000",
+    "advance 999",
+    "window Form1 maximize 19200 14400",
+    "advance 3",
+    "window Form1 minimize",
+    "advance 1",
+    "window Form1 restore",
+    "advance 2500",
+    "mousemove 0 0 0 0",
 };
 
 TEST(Recorder, ADriverSessionRecordsAScriptThatReplaysIt)
@@ -137,7 +144,10 @@ struct RealSession {
     std::vector<std::string> lines;
 };
 
-void PrintTo(RealSession const& c, std::ostream* os) { *os << c.name; }
+void PrintTo(RealSession const& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // The recording on a clock the steps move; `saved` gets what the sink held
 // right after each DumpNow step, as a front end would save it then.
@@ -204,9 +214,8 @@ std::vector<Step> operator+(std::vector<Step> a, std::vector<Step> const& b)
 
 // The ball's timers fall due every 11 ms from 0, the formation's every 200.
 INSTANTIATE_TEST_SUITE_P(Clock, RealClockSession,
-    testing::Values(
-        RealSession { "WakeUpsOnTime", every_11_ms_until(2500) + std::vector<Step> { { Step::Move, 2501 } },
-            { "advance 501", "mousemove 0 0 3000 5000" } },
+    testing::Values(RealSession { "WakeUpsOnTime", every_11_ms_until(2500) + std::vector<Step> { { Step::Move, 2501 } },
+                        { "advance 501", "mousemove 0 0 3000 5000" } },
         RealSession { "WakeUpsUpTo50MsLate",
             { { Step::Wake, 60 }, { Step::Move, 61 }, { Step::Wake, 111 }, { Step::Wake, 1150 } }, { "advance 61" } },
         RealSession { "AStallCollapsesTheBacklog",
@@ -309,8 +318,8 @@ TEST(Recorder, AFailedWriteIsToldOnceAndTheGameGoesOn)
     Simulator simulator;
     FillingSink sink(3);
     std::vector<std::string> told;
-    Recorder recorder(simulator.project(), sink, "alienball test",
-        [&told](std::string const& why) { told.push_back(why); });
+    Recorder recorder(
+        simulator.project(), sink, "alienball test", [&told](std::string const& why) { told.push_back(why); });
     std::ostringstream ignored;
     for (auto const* line : { "advance 2500", "mousemove 0 0 5000 100", "advance 3000", "close Form1" })
         simulator.execute(line, ignored);
@@ -369,4 +378,32 @@ TEST(FileSink, AFullDeviceRefusesTheFirstPiece)
     EXPECT_FALSE(sink.write("dump\n"));
 }
 
+// Another program empties the file while the game writes it: the next
+// piece starts the file afresh, with no hole of NUL bytes up to where the
+// last one ended.
+TEST(FileSink, AFileEmptiedMeanwhileGoesOnFromItsNewEnd)
+{
+    auto const path = testing::TempDir() + "recorder-emptied.txt";
+    session::FileSink sink(path);
+    ASSERT_TRUE(sink.is_open()) << sink.failure();
+    ASSERT_TRUE(sink.write(std::string(10000, 'a') + "\n"));
+    std::ofstream(path, std::ios::trunc).close();
+    EXPECT_TRUE(sink.write("dump\n"));
+    EXPECT_EQ(contents_of(path), "dump\n");
+}
+
+// A file deleted while the game writes it is gone with all it would hold:
+// the sink says so and takes nothing more.
+TEST(FileSink, AFileDeletedMeanwhileStopsTheRecording)
+{
+    auto const path = testing::TempDir() + "recorder-deleted.txt";
+    session::FileSink sink(path);
+    ASSERT_TRUE(sink.is_open()) << sink.failure();
+    ASSERT_TRUE(sink.write("advance 5\n"));
+    ASSERT_EQ(std::remove(path.c_str()), 0);
+    EXPECT_FALSE(sink.write("dump\n"));
+    EXPECT_TRUE(sink.deleted());
+    EXPECT_EQ(sink.failure(), "the file was deleted");
+    EXPECT_FALSE(sink.write("dump\n"));
+}
 }
