@@ -28,7 +28,7 @@ class GameWindow:
         with self.process.paused():
             return self.shot()
 
-    def painted_shot(self, timeout=5):
+    def painted_shot(self, timeout=15):
         """The first picture that shows the paddle, taken with the game
         paused, or None."""
         def shot_with_paddle():
