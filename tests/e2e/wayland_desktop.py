@@ -72,6 +72,7 @@ class WaylandDesktop(Desktop):
         super().__init__(env)
         self.x_screen = XScreen(env["DISPLAY"])
         self.last_seen = {}
+        self.buttons_held = set()
 
     def disconnect(self):
         """Ends the connection that reads the screen, before its X server."""
@@ -184,6 +185,28 @@ class WaylandDesktop(Desktop):
         """The screen's bottom right pixel, which weston never places a new
         window over: it keeps a window's whole frame on the screen."""
         self.pointer_to(WIDTH - 1, HEIGHT - 1)
+
+    def pointer_to(self, x, y):
+        """X's pointer to X, Y, and weston's with it: weston's X11 backend
+        moves its pointer by the differences between X's moves, so the two
+        can drift apart (a move lost while weston starts, or while it moves
+        a window). At the screen's edges both stop: unless a button is held
+        (a drag, whose every move the game may see), the pointer first
+        touches the top left corner (never a window's client area, which has
+        its title bar above it) and the bottom right, where the two meet
+        again."""
+        if not self.buttons_held:
+            super().pointer_to(0, 0)
+            super().pointer_to(WIDTH - 1, HEIGHT - 1)
+        super().pointer_to(x, y)
+
+    def button_down(self, button):
+        super().button_down(button)
+        self.buttons_held.add(button)
+
+    def button_up(self, button):
+        super().button_up(button)
+        self.buttons_held.discard(button)
 
     def save_picture(self, window, path):
         client = self.client(window)

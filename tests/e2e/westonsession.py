@@ -12,7 +12,7 @@ import subprocess
 
 from xsession import SessionError, XSession, missing_tools, wait_until
 
-TOOLS = ("weston", "import")
+TOOLS = ("weston", "import", "xdotool")
 WIDTH, HEIGHT = 1280, 1024
 # A desktop of one colour that nothing in the game has, no panel, no screen
 # lock or blanking and no animations: what is on the screen is the windows.
@@ -84,6 +84,8 @@ class WestonSession:
         self.env = {**self.x.env, "WAYLAND_DISPLAY": socket, "QT_QPA_PLATFORM": "wayland"}
         if not wait_until(self._desktop_shown, 15):
             raise SessionError("weston did not show its desktop: " + self.x.log("weston.log"))
+        if not wait_until(self._pointer_followed, 10):
+            raise SessionError("weston's pointer does not follow X's: " + self.x.log("weston.log"))
 
     def _desktop_shown(self):
         """weston's shell has painted its background on the X screen."""
@@ -91,9 +93,26 @@ class WestonSession:
             raise SessionError("weston ended: " + self.x.log("weston.log"))
         if not os.path.exists(os.path.join(self.x.env["XDG_RUNTIME_DIR"], self.env["WAYLAND_DISPLAY"])):
             return False
-        pixel = subprocess.run(["import", "-window", "root", "-crop", "1x1+0+0", "-depth", "8", "rgb:-"],
+        # The far corner: weston draws its pointer at the near one until the
+        # pointer first moves.
+        corner = f"1x1+{WIDTH - 1}+{HEIGHT - 1}"
+        pixel = subprocess.run(["import", "-window", "root", "-crop", corner, "-depth", "8", "rgb:-"],
                                env=self.x.env, capture_output=True, timeout=10).stdout
         return tuple(pixel) == BACKGROUND
+
+    def _pointer_followed(self):
+        """X's pointer, moved by xdotool, is where weston draws its own. A
+        weston just started may lose the first moves, and keep its pointer
+        apart from X's until X's has been at the screen's edge: the pointer
+        goes there first, then to the middle, where weston must draw it."""
+        x, y = WIDTH // 2, HEIGHT // 2
+        for place in ((0, 0), (x, y)):
+            subprocess.run(["xdotool", "mousemove", str(place[0]), str(place[1])], env=self.x.env, check=True)
+        # The arrow's tip is its hot spot: the drawing lies below and right
+        # of it.
+        box = subprocess.run(["import", "-window", "root", "-crop", f"12x12+{x}+{y}", "-depth", "8", "rgb:-"],
+                             env=self.x.env, capture_output=True, timeout=10).stdout
+        return len(box) == 3 * 12 * 12 and any(tuple(box[i:i + 3]) != BACKGROUND for i in range(0, len(box), 3))
 
     def stop(self):
         self._stop_weston()

@@ -38,3 +38,14 @@ def desktop(x_session):
 def screenshots():
     """The README's pictures come from the X11 leg."""
     return None
+
+
+def pytest_collection_modifyitems(items):
+    """A Wayland test that fails is tried again, twice at most: weston's X11
+    backend moves its pointer by the differences between X's moves, and now
+    and then a move is lost on the way (the desktop brings the two pointers
+    together before each move, which makes it rare, not impossible). A
+    fault of the game fails every try."""
+    for item in items:
+        if item.get_closest_marker("wayland"):
+            item.add_marker(pytest.mark.flaky(reruns=2))
