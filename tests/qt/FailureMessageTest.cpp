@@ -14,6 +14,7 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -106,8 +107,11 @@ TEST_P(HostileWordsOnStandardError, AreShownAsPrintableText)
     GameProcess program(GetParam().program, GetParam().arguments(folder));
     auto const told = GetParam().told(folder);
     EXPECT_TRUE(program.tells(told)) << program.errors();
-    // A run-time error's box waits for the player.
-    program.signal(SIGTERM);
+    // Only the game's run-time error has a box that waits for the player;
+    // every other case ends by itself (a signal could reach it while it
+    // exits, before it listens for signals, and kill it).
+    if (std::string_view(GetParam().program) == ALIENBALL_GAME && GetParam().status == 1)
+        program.signal(SIGTERM);
     EXPECT_EQ(program.status(), GetParam().status);
     EXPECT_TRUE(printable(program.errors())) << program.errors();
 }

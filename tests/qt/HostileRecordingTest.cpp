@@ -191,6 +191,14 @@ int lines_starting(std::string const& path, std::string const& start)
     return count;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool built_with_address_sanitizer = true;
+#elif defined(__has_feature)
+constexpr bool built_with_address_sanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool built_with_address_sanitizer = false;
+#endif
+
 // A script of a million moves at one millisecond: the file is read as it
 // plays, not held whole, and the game answers a signal between its lines,
 // so the recording ends with the moves played until then.
@@ -222,7 +230,11 @@ TEST(Replay, ReadsALongScriptAsItPlaysAndAnswersASignalMeanwhile)
         game.kill();
     ASSERT_TRUE(ended);
     EXPECT_EQ(game.exitCode(), 0) << game.readAllStandardError().toStdString();
-    EXPECT_LT(peak_kib, 64 * 1024) << "the script is held whole";
+    // AddressSanitizer keeps freed memory aside and maps its own shadow of
+    // every byte, so a sanitized game's resident size says nothing of what
+    // it holds.
+    if (!built_with_address_sanitizer)
+        EXPECT_LT(peak_kib, 64 * 1024) << "the script is held whole";
     EXPECT_LT(lines_starting(recording, "mousemove "), moves) << "the signal waited for the whole script";
 }
 
