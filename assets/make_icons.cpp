@@ -1,8 +1,11 @@
-// Writes the application icon at the hicolor theme's usual sizes: the saucer
-// drawn at the largest whole multiple of its own 30 pixels that fits, centred
-// on a transparent square, so it stays crisp at every size.
+// Draws the application's icons: the saucer drawn at the largest whole
+// multiple of its own 30 pixels that fits, centred on a transparent square,
+// so it stays crisp at every size. The icons are committed (assets/icons/)
+// and every front end installs those files; this program redraws them on
+// request and checks that the committed ones are still what it draws.
 //
-//   make_icons OUTPUT_FOLDER      writes OUTPUT_FOLDER/NxN/apps/alienball.png
+//   make_icons FOLDER SIZE...          writes FOLDER/alienball-SIZE.png
+//   make_icons --check FOLDER SIZE...  compares them pixel for pixel
 
 #include "SaucerDrawing.h"
 
@@ -10,8 +13,10 @@
 #include <QImage>
 #include <QPainter>
 
-#include <array>
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -34,20 +39,52 @@ QImage icon_of_size(int size)
     return icon;
 }
 
+QString icon_path(char const* folder, int size)
+{
+    return QString("%1/alienball-%2.png").arg(folder).arg(size);
+}
+
+bool write_icon(char const* folder, int size)
+{
+    if (QDir().mkpath(folder) && icon_of_size(size).save(icon_path(folder, size)))
+        return true;
+    std::fprintf(stderr, "make_icons: cannot write %s\n", qPrintable(icon_path(folder, size)));
+    return false;
+}
+
+bool icon_matches(char const* folder, int size)
+{
+    QImage const committed(icon_path(folder, size));
+    if (committed.isNull()) {
+        std::fprintf(stderr, "make_icons: cannot read %s\n", qPrintable(icon_path(folder, size)));
+        return false;
+    }
+    if (committed.convertToFormat(QImage::Format_ARGB32) == icon_of_size(size))
+        return true;
+    std::fprintf(stderr, "make_icons: %s is no longer what the saucer's drawing gives\n",
+        qPrintable(icon_path(folder, size)));
+    return false;
+}
+
 }
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_icons OUTPUT_FOLDER\n");
+    bool const check = argc > 1 && std::string_view(argv[1]) == "--check";
+    int const first = check ? 2 : 1;
+    if (argc < first + 2) {
+        std::fprintf(stderr, "usage: make_icons [--check] FOLDER SIZE...\n");
         return 2;
     }
-    for (int const size : std::array { 32, 64, 128, 256 }) {
-        QString const folder = QString("%1/%2x%2/apps").arg(argv[1]).arg(size);
-        if (!QDir().mkpath(folder) || !icon_of_size(size).save(folder + "/alienball.png")) {
-            std::fprintf(stderr, "make_icons: cannot write %s\n", qPrintable(folder));
-            return 1;
+    bool all_well = true;
+    for (int argument = first + 1; argument < argc; ++argument) {
+        std::string_view const text = argv[argument];
+        int size = 0;
+        if (std::from_chars(text.data(), text.data() + text.size(), size).ptr != text.data() + text.size() || size < 1) {
+            std::fprintf(stderr, "make_icons: %s is not a size in pixels\n", argv[argument]);
+            return 2;
         }
+        all_well = (check ? icon_matches(argv[first], size) : write_icon(argv[first], size)) && all_well;
     }
-    return 0;
+    return all_well ? 0 : 1;
 }
