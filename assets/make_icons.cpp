@@ -61,8 +61,8 @@ bool icon_matches(char const* folder, int size)
     }
     if (committed.convertToFormat(QImage::Format_ARGB32) == icon_of_size(size))
         return true;
-    std::fprintf(stderr, "make_icons: %s is no longer what the saucer's drawing gives\n",
-        qPrintable(icon_path(folder, size)));
+    std::fprintf(
+        stderr, "make_icons: %s is no longer what the saucer's drawing gives\n", qPrintable(icon_path(folder, size)));
     return false;
 }
 
@@ -80,7 +80,8 @@ int main(int argc, char** argv)
     for (int argument = first + 1; argument < argc; ++argument) {
         std::string_view const text = argv[argument];
         int size = 0;
-        if (std::from_chars(text.data(), text.data() + text.size(), size).ptr != text.data() + text.size() || size < 1) {
+        if (std::from_chars(text.data(), text.data() + text.size(), size).ptr != text.data() + text.size()
+            || size < 1) {
             std::fprintf(stderr, "make_icons: %s is not a size in pixels\n", argv[argument]);
             return 2;
         }
