@@ -29,3 +29,7 @@ endfunction()
 foreach(target alienball_runtime alienball_game alienball_view)
   alienball_check_plain_library(${target})
 endforeach()
+# What the desktop front ends share is plain C++ too.
+if(TARGET alienball_desktop)
+  alienball_check_plain_library(alienball_desktop)
+endif()

@@ -1,6 +1,6 @@
 #include "ApplicationIcon.h"
-#include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "ExitStatus.h"
 #include "FailureMessage.h"
 #include "FontWarmUp.h"
 #include "Form1.h"
@@ -9,6 +9,7 @@
 #include "PictureError.h"
 #include "Project1.h"
 #include "QtClock.h"
+#include "QtCommandLine.h"
 #include "QtWindowSystem.h"
 #include "Recorder.h"
 #include "ScriptReplay.h"
@@ -31,10 +32,6 @@
 
 namespace {
 
-// The game ended as asked, but the recording it was asked for stopped
-// short: a full disk, a pipe whose reader left, a file deleted meanwhile.
-constexpr int recording_cut_status = 3;
-
 // Told on standard error, and in a message box unless the game has been
 // asked to stop already.
 int fail(std::string const& message, bool stop_asked = false)
@@ -43,7 +40,7 @@ int fail(std::string const& message, bool stop_asked = false)
     failure.tell();
     if (!stop_asked)
         failure.show_box();
-    return 1;
+    return exit_code(ExitStatus::RunTimeError);
 }
 
 // A box on screen (an error's) is closed; the game's own windows are never
@@ -116,7 +113,7 @@ int play(QApplication& application, SessionFiles& files, FontWarmUp& fonts)
         if (project.state() == rt::ProgramState::Failed)
             return fail(project.error_message(), stop_asked);
         if (recorder && !recorder->writing())
-            return recording_cut_status;
+            return exit_code(ExitStatus::RecordingCut);
     } catch (std::exception const& error) {
         return fail(error.what());
     }
@@ -131,11 +128,11 @@ int main(int argc, char** argv)
     // with a sentence, instead of killing the game.
     std::signal(SIGPIPE, SIG_IGN);
     auto const command_line = read_command_line(argc, argv);
-    if (auto const* status = std::get_if<int>(&command_line))
-        return *status;
+    if (auto const* status = std::get_if<ExitStatus>(&command_line))
+        return exit_code(*status);
     SessionFiles files(std::get<CommandLine>(command_line));
     if (!files.opened())
-        return 2;
+        return exit_code(ExitStatus::BadStart);
     // The game's frames are a few small rectangles (the ball's old and new
     // place). Handing them to X through shared memory costs a second wake-up
     // a frame for the server's completion notice; sending them on the

@@ -1,0 +1,48 @@
+#include "CommandLine.h"
+
+namespace {
+
+constexpr std::string_view usage = "Usage: alienball [options]\n"
+                                   "A paddle, a ball and a marching formation of 28 aliens.\n"
+                                   "\n"
+                                   "Options:\n"
+                                   "  -h, --help        Show this help and exit.\n"
+                                   "  -v, --version     Show the version and exit.\n"
+                                   "  --record FILE     Record the session into FILE, as a script that\n"
+                                   "                    alienball-sim --verify FILE replays.\n"
+                                   "  --replay FILE     Play the script in FILE in the window, then hand\n"
+                                   "                    the game over to the player.\n";
+
+}
+
+std::string_view usage_text()
+{
+    return usage;
+}
+
+std::string version_text()
+{
+    return std::string("alienball ") + program_version() + '\n';
+}
+
+std::string mistake_text(std::string_view sentence)
+{
+    std::string text = "alienball: ";
+    text += sentence;
+    text += "\n\n";
+    text += usage;
+    return text;
+}
+
+std::string unexpected_argument(std::string_view argument)
+{
+    std::string sentence = "Unexpected argument '";
+    sentence += argument;
+    sentence += "'.";
+    return sentence;
+}
+
+char const* program_version()
+{
+    return ALIENBALL_VERSION;
+}
