@@ -65,8 +65,9 @@ DesktopGame::DesktopGame(QApplication& application, SessionFiles& files)
     , m_files(files)
     , m_project(m_window_system, m_clock)
 {
-    // Decodes the alien picture before any window exists.
-    m_application.setWindowIcon(application_icon(m_project.alien_picture()));
+    // Decodes the alien picture before any window exists, once for the icon
+    // and every window.
+    m_application.setWindowIcon(application_icon(m_window_system.pictures().decoded(m_project.alien_picture())));
     if (auto& script = m_files.replay_script()) {
         m_replay.emplace(m_project, m_clock, std::move(*script));
         m_replay->prepare();

@@ -27,8 +27,8 @@ public:
 
 private:
     // The program and its windows, not yet started; the application's icon
-    // set from the alien picture, decoded before any window exists; the
-    // replay ready. Throws PictureError when the picture cannot be decoded,
+    // set from the alien picture, decoded once for the icon and every window
+    // before any window exists; the replay ready. Throws PictureError when the picture cannot be decoded,
     // std::runtime_error when the stop signals cannot be caught.
     DesktopGame(QApplication& application, SessionFiles& files);
     DesktopGame(DesktopGame const&) = delete;
