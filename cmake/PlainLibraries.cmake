@@ -1,6 +1,6 @@
 # The model, the game and the view are plain C++ that every front end
-# shares: the configuration stops if any of them, or anything it links,
-# links Qt or a browser's library.
+# shares, as is what the desktop front ends share: the configuration stops
+# if any of them, or anything it links, links Qt or a browser's library.
 function(alienball_check_plain_library target)
   set(pending ${target})
   set(seen)
