@@ -34,12 +34,32 @@ std::string mistake_text(std::string_view sentence)
     return text;
 }
 
-std::string unexpected_argument(std::string_view argument)
+namespace {
+
+std::string quoted_in(std::string_view before, std::string_view quoted)
 {
-    std::string sentence = "Unexpected argument '";
-    sentence += argument;
+    std::string sentence(before);
+    sentence += " '";
+    sentence += quoted;
     sentence += "'.";
     return sentence;
+}
+
+}
+
+std::string unknown_option(std::string_view name)
+{
+    return quoted_in("Unknown option", name);
+}
+
+std::string missing_value(std::string_view option)
+{
+    return quoted_in("Missing value after", option);
+}
+
+std::string unexpected_argument(std::string_view argument)
+{
+    return quoted_in("Unexpected argument", argument);
 }
 
 char const* program_version()

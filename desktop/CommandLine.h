@@ -41,7 +41,12 @@ std::string version_text();
 // A mistake on the command line as told on standard error: the sentence
 // ("Unknown option 'fast'."), then the usage.
 std::string mistake_text(std::string_view sentence);
-// The sentence for an argument that is no option.
+// The sentences for the mistakes a parser finds, as Qt's parser words them,
+// so that every desktop tells them alike: an option not in the table (its
+// name without dashes), an option without its value (as typed, "--record"),
+// and an argument that is no option.
+std::string unknown_option(std::string_view name);
+std::string missing_value(std::string_view option);
 std::string unexpected_argument(std::string_view argument);
 
 // The program's version, as the build names it.
