@@ -28,8 +28,9 @@ public:
 private:
     // The program and its windows, not yet started; the application's icon
     // set from the alien picture, decoded once for the icon and every window
-    // before any window exists; the replay ready. Throws PictureError when the picture cannot be decoded,
-    // std::runtime_error when the stop signals cannot be caught.
+    // before any window exists; the replay ready. Throws PictureError when
+    // the picture cannot be decoded, std::runtime_error when the stop
+    // signals cannot be caught.
     DesktopGame(QApplication& application, SessionFiles& files);
     DesktopGame(DesktopGame const&) = delete;
     DesktopGame& operator=(DesktopGame const&) = delete;
@@ -45,8 +46,8 @@ private:
     // The status of a game whose event loop has returned.
     ExitStatus ended();
 
-    // Whether a failure's box is still shown: not once the game was asked to
-    // stop from outside, when nobody may be there to close it.
+    // Whether the game was asked to stop from outside: a run-time error's
+    // box is then not shown, since nobody may be there to close it.
     enum class Stop { NotAsked, Asked };
 
     QApplication& m_application;

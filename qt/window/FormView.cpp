@@ -19,8 +19,6 @@
 namespace {
 
 QColor const button_face = DisplayListPainter::color_of(view::classic::button_face);
-
-Qt::WindowStates const frame_states = Qt::WindowMinimized | Qt::WindowMaximized;
 }
 
 FormView::FormView(rt::Window& window, PictureImages& pictures)
@@ -174,7 +172,8 @@ void FormView::keyPressEvent(QKeyEvent* event)
 void FormView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_frame->applying() || !isVisible() || (windowState() & frame_states) || event->size() == model_client_size())
+    if (m_frame->applying() || !isVisible() || (windowState() & FrameStateSync::frame_states)
+        || event->size() == model_client_size())
         return;
     give(rt::client_resized(event->size().width(), event->size().height()));
 }

@@ -9,12 +9,6 @@
 
 #include <utility>
 
-namespace {
-
-Qt::WindowStates const frame_states = Qt::WindowMinimized | Qt::WindowMaximized;
-
-}
-
 FrameStateSync::FrameStateSync(QWidget& widget, rt::Window const& window, std::function<QSize()> model_client_size)
     : QObject(&widget)
     , m_widget(widget)

@@ -18,6 +18,9 @@ class Window;
 // back to normal.
 class FrameStateSync final : public QObject {
 public:
+    // The states in which the frame, not the model, decides the window's size.
+    static constexpr Qt::WindowStates frame_states { Qt::WindowMinimized | Qt::WindowMaximized };
+
     // `model_client_size` is the client size the model gives the window in
     // the normal state.
     FrameStateSync(QWidget& widget, rt::Window const& window, std::function<QSize()> model_client_size);
