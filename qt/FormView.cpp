@@ -70,7 +70,7 @@ void FormView::add_button(rt::CommandButton& button)
     // leave it there.
     setFocusPolicy(Qt::NoFocus);
     connect(push_button, &QPushButton::clicked, this,
-        [&button] { button.user_click(); });
+        [this, &button] { give(rt::InputEvent::click(button)); });
     m_buttons.emplace_back(&button, push_button);
 }
 
