@@ -69,8 +69,7 @@ void FormView::add_button(rt::CommandButton& button)
     // focus: Tab, Shift+Tab and a click on the window's surface or a label
     // leave it there.
     setFocusPolicy(Qt::NoFocus);
-    connect(push_button, &QPushButton::clicked, this,
-        [this, &button] { give(rt::InputEvent::click(button)); });
+    connect(push_button, &QPushButton::clicked, this, [this, &button] { give(rt::InputEvent::click(button)); });
     m_buttons.emplace_back(&button, push_button);
 }
 

@@ -15,12 +15,11 @@ constexpr KeyName named_keys[] = { { Qt::Key_Backspace, rt::NamedKey::Backspace 
     { Qt::Key_Alt, rt::NamedKey::Alt }, { Qt::Key_Pause, rt::NamedKey::Pause },
     { Qt::Key_CapsLock, rt::NamedKey::CapsLock }, { Qt::Key_Escape, rt::NamedKey::Escape },
     { Qt::Key_PageUp, rt::NamedKey::PageUp }, { Qt::Key_PageDown, rt::NamedKey::PageDown },
-    { Qt::Key_End, rt::NamedKey::End }, { Qt::Key_Home, rt::NamedKey::Home },
-    { Qt::Key_Left, rt::NamedKey::ArrowLeft }, { Qt::Key_Up, rt::NamedKey::ArrowUp },
-    { Qt::Key_Right, rt::NamedKey::ArrowRight }, { Qt::Key_Down, rt::NamedKey::ArrowDown },
-    { Qt::Key_Print, rt::NamedKey::PrintScreen }, { Qt::Key_Insert, rt::NamedKey::Insert },
-    { Qt::Key_Delete, rt::NamedKey::Delete }, { Qt::Key_NumLock, rt::NamedKey::NumLock },
-    { Qt::Key_ScrollLock, rt::NamedKey::ScrollLock } };
+    { Qt::Key_End, rt::NamedKey::End }, { Qt::Key_Home, rt::NamedKey::Home }, { Qt::Key_Left, rt::NamedKey::ArrowLeft },
+    { Qt::Key_Up, rt::NamedKey::ArrowUp }, { Qt::Key_Right, rt::NamedKey::ArrowRight },
+    { Qt::Key_Down, rt::NamedKey::ArrowDown }, { Qt::Key_Print, rt::NamedKey::PrintScreen },
+    { Qt::Key_Insert, rt::NamedKey::Insert }, { Qt::Key_Delete, rt::NamedKey::Delete },
+    { Qt::Key_NumLock, rt::NamedKey::NumLock }, { Qt::Key_ScrollLock, rt::NamedKey::ScrollLock } };
 
 // Qt's keys from the space to the tilde are the printable ASCII characters
 // themselves (letters in upper case), and a browser names them by that
