@@ -99,7 +99,7 @@ Window::Response Window::take(InputEvent const& event)
     case Kind::Restore:
         return change_state(WindowState::Normal);
     case Kind::Click:
-        return click(*event.clicked);
+        return click(event.clicked);
     case Kind::Close:
         return { .next = m_visible ? Response::Next::EndProgram : Response::Next::Nothing, .event = {} };
     }
@@ -163,11 +163,11 @@ Window::Response Window::change_state(WindowState state)
 }
 
 // Only a button of this window, with the window shown, is clicked.
-Window::Response Window::click(CommandButton const& button) const
+Window::Response Window::click(CommandButton const* button) const
 {
-    if (&button.window() != this)
+    if (!button || &button->window() != this)
         return {};
-    return handler_of(button.event_name());
+    return handler_of(button->event_name());
 }
 
 }

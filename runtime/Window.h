@@ -111,7 +111,7 @@ private:
     void load();
     Response resize_by_player(float width, float height);
     Response maximize_in(float screen_width, float screen_height);
-    Response click(CommandButton const& button) const;
+    Response click(CommandButton const* button) const;
     Response change_state(WindowState state);
     Response handler_of(std::string_view event) const;
     void set_outer_size(Axis axis, float twips);

@@ -2,6 +2,7 @@
 
 #include "CommandButton.h"
 #include "DesignFont.h"
+#include "Label.h"
 #include "Window.h"
 
 #include <emscripten.h>
