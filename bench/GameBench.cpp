@@ -51,7 +51,7 @@ void mouse_move(benchmark::State& state)
     auto& game = simulator.project().form1();
     float x = 0;
     for (auto _ : state) {
-        game.user_mouse_move(0, 0, x, 3000);
+        simulator.project().input(game, rt::InputEvent::mouse_move(0, 0, x, 3000));
         x = x > 9000 ? 0 : x + 7;
     }
     state.SetItemsProcessed(state.iterations());
@@ -102,7 +102,8 @@ std::string recorded_hour()
     for (int frame = 0; frame < 3600 * 60; ++frame) {
         simulator.execute(frame % 3 == 2 ? "advance 16" : "advance 17", ignored);
         auto const move = scripted_hour::player_move(frame);
-        game.user_mouse_move(static_cast<rt::Integer>(move.button), 0, move.x, scripted_hour::pointer_y);
+        simulator.project().input(game,
+            rt::InputEvent::mouse_move(static_cast<rt::Integer>(move.button), 0, move.x, scripted_hour::pointer_y));
     }
     recorder->dump_now();
     recorder.reset();

@@ -4,6 +4,7 @@
 #include "Numbers.h"
 #include "Program.h"
 #include "Project1.h"
+#include "WindowFonts.h"
 
 #include <cmath>
 
@@ -15,14 +16,12 @@ using rt::True;
 
 namespace {
 
-rt::Font const large_font { "MS Sans Serif", 18, 400 };
-
 rt::WindowDesign const window_design {
     .caption = "Form1",
     .client_width = 9885,
     .client_height = 7335,
     .key_preview = true,
-    .font = { "MS Sans Serif", 8, 400 },
+    .font = fonts::window,
 };
 
 constexpr Integer first_alien = 0;
@@ -51,8 +50,8 @@ Form1::Form1(Project1& project, rt::Picture alien_picture)
     , Kill(*this, "Kill", { { 1560, 6840, 1935, 375 }, "0", {} })
     , wave(*this, "wave", { { 3720, 6840, 1935, 375 }, "1", {} })
     , TheDead(*this, "TheDead", { { 5880, 6840, 1575, 375 }, "0", {} })
-    , Label1(*this, "Label1", { { 7800, 6840, 1215, 375 }, "Lives :", large_font })
-    , Lives(*this, "Lives", { { 9120, 6840, 615, 375 }, "5", large_font })
+    , Label1(*this, "Label1", { { 7800, 6840, 1215, 375 }, "Lives :", fonts::large })
+    , Lives(*this, "Lives", { { 9120, 6840, 615, 375 }, "5", fonts::large })
     , Padle(*this, "Padle", { 5040, 6480, 1215, 255 }, { rt::ShapeForm::Oval, { 0, 0, 0 }, rt::Outline::Thin })
     , Ball(*this, "Ball", { 5760, 6000, 250, 250 }, { rt::ShapeForm::Circle, { 128, 128, 128 }, rt::Outline::None })
     , m_project(project)

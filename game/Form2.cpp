@@ -2,18 +2,16 @@
 
 #include "Form1.h"
 #include "Project1.h"
+#include "WindowFonts.h"
 
 namespace {
-
-rt::Font const large_font { "MS Sans Serif", 18, 400 };
-rt::Font const title_font { "MS Sans Serif", 24, 400 };
 
 rt::WindowDesign const window_design {
     .caption = "Form2",
     .client_width = 6240,
     .client_height = 2850,
     .key_preview = false,
-    .font = { "MS Sans Serif", 8, 400 },
+    .font = fonts::window,
 };
 
 }
@@ -21,11 +19,11 @@ rt::WindowDesign const window_design {
 Form2::Form2(Project1& project)
     : rt::Window(project, "Form2", window_design)
     , EXIT(*this, "EXIT", { 4200, 1800, 1695, 735 }, "END", [this] { on_EXIT_click(); })
-    , Label4(*this, "Label4", { { 1560, 2040, 1815, 495 }, "0", large_font })
-    , Kills(*this, "Kills", { { 1560, 1320, 1815, 615 }, "0", large_font })
-    , Label3(*this, "Label3", { { 240, 2040, 975, 495 }, "Wave", large_font })
-    , label2(*this, "label2", { { 240, 1320, 975, 615 }, "Kills", large_font })
-    , Label1(*this, "Label1", { { 1440, 240, 3015, 615 }, "GAME OVER", title_font })
+    , Label4(*this, "Label4", { { 1560, 2040, 1815, 495 }, "0", fonts::large })
+    , Kills(*this, "Kills", { { 1560, 1320, 1815, 615 }, "0", fonts::large })
+    , Label3(*this, "Label3", { { 240, 2040, 975, 495 }, "Wave", fonts::large })
+    , label2(*this, "label2", { { 240, 1320, 975, 615 }, "Kills", fonts::large })
+    , Label1(*this, "Label1", { { 1440, 240, 3015, 615 }, "GAME OVER", fonts::title })
     , m_project(project)
 {
 }

@@ -1,8 +1,5 @@
 #include "CommandButton.h"
 
-#include "Program.h"
-#include "Window.h"
-
 namespace rt {
 
 CommandButton::CommandButton(Window& window, std::string name, Bounds bounds, std::string caption,
@@ -13,11 +10,6 @@ CommandButton::CommandButton(Window& window, std::string name, Bounds bounds, st
     , m_on_click(std::move(on_click))
     , m_event_name("click of " + this->name())
 {
-}
-
-void CommandButton::user_click()
-{
-    window().program().input(window(), InputEvent::click(name()));
 }
 
 }

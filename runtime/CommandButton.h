@@ -10,6 +10,8 @@ namespace rt {
 
 class CommandButton : public Control {
 public:
+    static constexpr bool holds(ControlKind kind) { return kind == ControlKind::CommandButton; }
+
     CommandButton(Window& window, std::string name, Bounds bounds, std::string caption,
         std::function<void()> on_click);
 
@@ -17,10 +19,8 @@ public:
 
     Bounds const& bounds() const { return m_bounds; }
 
-    // The player presses the button, with the mouse or from the keyboard:
-    // the program takes the click to the button's window.
-    void user_click();
-
+    // The player's press of the button, with the mouse or from the keyboard,
+    // enters as InputEvent::click(button) aimed at the button's window.
     std::string const& event_name() const { return m_event_name; }
     void run_click_handler() const
     {

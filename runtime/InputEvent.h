@@ -6,6 +6,8 @@
 
 namespace rt {
 
+class CommandButton;
+
 // What the player did, as the game receives it: positions and sizes in
 // twips at single precision, button, shift and key states as the game's
 // handlers read them. Program::input() takes it to the window it is aimed at.
@@ -13,9 +15,9 @@ struct InputEvent {
     enum class Kind { MouseMove, KeyDown, Resize, Minimize, Maximize, Restore, Click, Close };
     Kind kind = Kind::MouseMove;
     // The window it is aimed at (the program fills it in), and for a click
-    // the button.
+    // the button itself.
     std::string_view window;
-    std::string_view control;
+    CommandButton const* clicked = nullptr;
     Integer button = 0;
     Integer shift = 0;
     Integer key_code = 0;
@@ -29,26 +31,26 @@ struct InputEvent {
     static InputEvent mouse_move(Integer button, Integer shift, float x, float y)
     {
         return {
-            .kind = Kind::MouseMove, .window = {}, .control = {}, .button = button, .shift = shift, .x = x, .y = y
+            .kind = Kind::MouseMove, .window = {}, .clicked = {}, .button = button, .shift = shift, .x = x, .y = y
         };
     }
     static InputEvent key_down(Integer key_code, Integer shift)
     {
-        return { .kind = Kind::KeyDown, .window = {}, .control = {}, .shift = shift, .key_code = key_code };
+        return { .kind = Kind::KeyDown, .window = {}, .clicked = {}, .shift = shift, .key_code = key_code };
     }
     static InputEvent resize(float width, float height)
     {
-        return { .kind = Kind::Resize, .window = {}, .control = {}, .width = width, .height = height };
+        return { .kind = Kind::Resize, .window = {}, .clicked = {}, .width = width, .height = height };
     }
     static InputEvent maximize(float screen_width, float screen_height)
     {
-        return { .kind = Kind::Maximize, .window = {}, .control = {}, .width = screen_width, .height = screen_height };
+        return { .kind = Kind::Maximize, .window = {}, .clicked = {}, .width = screen_width, .height = screen_height };
     }
-    static InputEvent click(std::string_view button)
+    static InputEvent click(CommandButton const& button)
     {
-        return { .kind = Kind::Click, .window = {}, .control = button };
+        return { .kind = Kind::Click, .window = {}, .clicked = &button };
     }
-    static InputEvent of_kind(Kind kind) { return { .kind = kind, .window = {}, .control = {} }; }
+    static InputEvent of_kind(Kind kind) { return { .kind = kind, .window = {}, .clicked = {} }; }
 };
 
 }

@@ -19,6 +19,8 @@ struct LabelDesign {
 // labels, so a counter is shown by being stored.
 class Label : public Control {
 public:
+    static constexpr bool holds(ControlKind kind) { return kind == ControlKind::Label; }
+
     Label(Window& window, std::string name, LabelDesign design)
         : Control(window, std::move(name), ControlKind::Label)
         , Caption(*this, std::move(design.caption))

@@ -12,6 +12,8 @@ namespace rt {
 // the window's surface.
 class PictureBox : public SceneObject {
 public:
+    static constexpr bool holds(ControlKind kind) { return kind == ControlKind::PictureBox; }
+
     PictureBox(Window& window, std::string name, Bounds bounds, Picture picture)
         : SceneObject(window, std::move(name), ControlKind::PictureBox, bounds)
         , Visible(*this, True)

@@ -3,6 +3,7 @@
 #include "Twips.h"
 #include "Window.h"
 
+#include <iterator>
 #include <utility>
 
 namespace rt {
@@ -11,12 +12,33 @@ namespace {
 
 using KeyCode = std::pair<std::string_view, Integer>;
 
-// Keys whose code is the same wherever they are.
-constexpr KeyCode named_keys[] = { { "Backspace", 8 }, { "Tab", 9 }, { "Clear", 12 }, { "Enter", 13 }, { "Shift", 16 },
-    { "Control", 17 }, { "Alt", 18 }, { "Pause", 19 }, { "CapsLock", 20 }, { "Escape", 27 }, { " ", 32 },
-    { "PageUp", 33 }, { "PageDown", 34 }, { "End", 35 }, { "Home", 36 }, { "ArrowLeft", 37 }, { "ArrowUp", 38 },
-    { "ArrowRight", 39 }, { "ArrowDown", 40 }, { "PrintScreen", 44 }, { "Insert", 45 }, { "Delete", 46 },
-    { "NumLock", 144 }, { "ScrollLock", 145 } };
+struct NamedKeyCode {
+    NamedKey key;
+    std::string_view name;
+    Integer code;
+};
+
+// Keys whose code is the same wherever they are, by the name a browser gives
+// them, in the order of NamedKey.
+constexpr NamedKeyCode named_keys[] = { { NamedKey::Backspace, "Backspace", 8 }, { NamedKey::Tab, "Tab", 9 },
+    { NamedKey::Clear, "Clear", 12 }, { NamedKey::Enter, "Enter", 13 }, { NamedKey::Shift, "Shift", 16 },
+    { NamedKey::Control, "Control", 17 }, { NamedKey::Alt, "Alt", 18 }, { NamedKey::Pause, "Pause", 19 },
+    { NamedKey::CapsLock, "CapsLock", 20 }, { NamedKey::Escape, "Escape", 27 }, { NamedKey::Space, " ", 32 },
+    { NamedKey::PageUp, "PageUp", 33 }, { NamedKey::PageDown, "PageDown", 34 }, { NamedKey::End, "End", 35 },
+    { NamedKey::Home, "Home", 36 }, { NamedKey::ArrowLeft, "ArrowLeft", 37 }, { NamedKey::ArrowUp, "ArrowUp", 38 },
+    { NamedKey::ArrowRight, "ArrowRight", 39 }, { NamedKey::ArrowDown, "ArrowDown", 40 },
+    { NamedKey::PrintScreen, "PrintScreen", 44 }, { NamedKey::Insert, "Insert", 45 },
+    { NamedKey::Delete, "Delete", 46 }, { NamedKey::NumLock, "NumLock", 144 },
+    { NamedKey::ScrollLock, "ScrollLock", 145 } };
+
+constexpr bool in_order_of_named_key()
+{
+    for (std::size_t i = 0; i < std::size(named_keys); ++i)
+        if (named_keys[i].key != static_cast<NamedKey>(i))
+            return false;
+    return true;
+}
+static_assert(in_order_of_named_key(), "name_of() reads the table by the key's place");
 
 // The keypad's operators, with NumLock on or off.
 constexpr KeyCode keypad_operators[]
@@ -88,11 +110,17 @@ Integer main_keyboard_code(std::string_view key)
         return static_cast<Integer>(letter);
     if (auto const number = function_key_number(key))
         return static_cast<Integer>(first_function_key + number - 1);
-    if (auto const code = look_up(named_keys, key))
-        return code;
+    for (auto const& named : named_keys)
+        if (named.name == key)
+            return named.code;
     return look_up(punctuation_keys, key);
 }
 
+}
+
+std::string_view name_of(NamedKey const key)
+{
+    return named_keys[static_cast<std::size_t>(key)].name;
 }
 
 Integer key_code(Key const key)
@@ -113,7 +141,15 @@ Integer shift_state(Modifiers const modifiers)
 
 Integer button_state(Buttons const buttons)
 {
-    return static_cast<Integer>((buttons.primary ? 1 : 0) + (buttons.secondary ? 2 : 0) + (buttons.middle ? 4 : 0));
+    return static_cast<Integer>((buttons.primary ? primary_button : 0) + (buttons.secondary ? secondary_button : 0)
+        + (buttons.middle ? middle_button : 0));
+}
+
+Buttons buttons_held(Integer const state)
+{
+    return { .primary = (state & primary_button) != 0,
+        .secondary = (state & secondary_button) != 0,
+        .middle = (state & middle_button) != 0 };
 }
 
 InputEvent pointer_moved(Buttons const buttons, Modifiers const modifiers, double const x, double const y)

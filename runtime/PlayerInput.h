@@ -32,6 +32,43 @@ struct Key {
     bool on_keypad = false;
 };
 
+// The keys a web browser calls by a name of their own rather than by the
+// character they type; name_of() gives the name, which a front end hands
+// over in a Key.
+enum class NamedKey {
+    Backspace,
+    Tab,
+    Clear,
+    Enter,
+    Shift,
+    Control,
+    Alt,
+    Pause,
+    CapsLock,
+    Escape,
+    Space,
+    PageUp,
+    PageDown,
+    End,
+    Home,
+    ArrowLeft,
+    ArrowUp,
+    ArrowRight,
+    ArrowDown,
+    PrintScreen,
+    Insert,
+    Delete,
+    NumLock,
+    ScrollLock
+};
+std::string_view name_of(NamedKey key);
+
+// The game's codes for the mouse buttons, added up when several are held:
+// the same bits as a web browser's PointerEvent.buttons.
+inline constexpr Integer primary_button = 1;
+inline constexpr Integer secondary_button = 2;
+inline constexpr Integer middle_button = 4;
+
 // The classic virtual-key code of a key: the keypad's digits, with NumLock
 // on, are 96-105 and its operators 106-111, apart from the main keyboard's;
 // punctuation, shifted or not, gives the code of its key on a US keyboard.
@@ -39,8 +76,10 @@ struct Key {
 Integer key_code(Key key);
 // 1 Shift, 2 Ctrl, 4 Alt, added up.
 Integer shift_state(Modifiers modifiers);
-// 1 left, 2 right, 4 middle, added up.
+// The buttons' codes, added up.
 Integer button_state(Buttons buttons);
+// The buttons a state of added-up codes holds; other bits are ignored.
+Buttons buttons_held(Integer state);
 
 // The events a front end builds from what its platform reports. Positions
 // and sizes are logical pixels of the window's client area (at 96 dots an

@@ -36,7 +36,16 @@ void Program::input(Window& window, InputEvent event)
     event.window = window.name();
     for (auto* observer : m_observers)
         observer->input_entering(event, now());
-    window.receive(event);
+    switch (auto const response = window.take(event); response.next) {
+    case Window::Response::Next::Nothing:
+        break;
+    case Window::Response::Next::Handler:
+        dispatch(response.event, [&] { window.run_handler(event); });
+        break;
+    case Window::Response::Next::EndProgram:
+        end_by_close();
+        break;
+    }
     rearm();
 }
 

@@ -18,6 +18,10 @@ class WindowSystem;
 
 enum class ProgramState { Running, Ended, Failed };
 
+// Whether the player's input reaches the game: it is held while a script
+// replays.
+enum class PlayerInputMode { Passes, Held };
+
 // A wake-up that comes later than this many milliseconds after the oldest
 // tick it owes (a stalled or suspended machine) does not replay the backlog:
 // the clock counts as having leapt, and each overdue timer ticks once, now.
@@ -66,9 +70,10 @@ public:
     // The one way in for the player's input: an event aimed at `window`, at
     // the clock's present millisecond. Every tick due up to that millisecond
     // comes first, then the observers hear of the event, then the window
-    // takes it (and decides whether it reaches a handler), then the clock is
-    // asked for the next wake-up, since the handler may have changed the
-    // timers.
+    // takes it (Window::take) and says what follows: the program runs the
+    // window's handler of the event, or ends. Last the clock is asked for
+    // the next wake-up, since the handler may have changed the timers. The
+    // program calls the window, never the other way round.
     void input(Window& window, InputEvent event);
 
     // The clock's deadline has come, or its time has leapt: the one way the
@@ -86,14 +91,14 @@ public:
     // nobody hears of it; the script's does, given through script_input().
     // The close control still ends the program: whoever watches a replay can
     // always stop it.
-    void hold_player_input(bool held) { m_player_input_held = held; }
-    bool player_input_held() const { return m_player_input_held; }
+    void set_player_input(PlayerInputMode player_input) { m_player_input = player_input; }
+    bool player_input_held() const { return m_player_input == PlayerInputMode::Held; }
     template<typename Step>
     void script_input(Step&& step)
     {
-        bool const was_script = std::exchange(m_input_from_script, true);
+        auto const was = std::exchange(m_input_source, InputSource::Script);
         step();
-        m_input_from_script = was_script;
+        m_input_source = was;
     }
 
     // An observer must outlive the program or stop observing first.
@@ -102,6 +107,8 @@ public:
 
     // Ends the program at once; no handler runs after it.
     [[noreturn]] static void End() { throw ProgramEnd {}; }
+    // Ends the program as closing a window does, for a front end asked to
+    // close when no window is shown.
     void end_by_close() { finish(ProgramState::Ended, {}); }
 
 protected:
@@ -110,9 +117,12 @@ protected:
     void start(Window& startup_window);
 
 private:
+    enum class InputSource { Player, Script };
+
     bool admits(InputEvent const& event) const
     {
-        return !m_player_input_held || m_input_from_script || event.kind == InputEvent::Kind::Close;
+        return m_player_input == PlayerInputMode::Passes || m_input_source == InputSource::Script
+            || event.kind == InputEvent::Kind::Close;
     }
     static std::string describe(std::string_view event, RuntimeError const& error);
     void catch_up(Milliseconds until);
@@ -125,8 +135,8 @@ private:
     Scheduler m_scheduler;
     std::vector<ProgramObserver*> m_observers;
     ProgramState m_state = ProgramState::Running;
-    bool m_player_input_held = false;
-    bool m_input_from_script = false;
+    PlayerInputMode m_player_input = PlayerInputMode::Passes;
+    InputSource m_input_source = InputSource::Player;
     std::string m_error_message;
 };
 

@@ -18,6 +18,11 @@ struct Bounds {
 // moves it by writing Left and Top; its size never changes.
 class SceneObject : public Control {
 public:
+    static constexpr bool holds(ControlKind kind)
+    {
+        return kind == ControlKind::Shape || kind == ControlKind::PictureBox;
+    }
+
     SceneObject(Window& window, std::string name, ControlKind kind, Bounds bounds)
         : Control(window, std::move(name), kind)
         , Left(*this, bounds.left)

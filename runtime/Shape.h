@@ -17,6 +17,8 @@ struct ShapeLook {
 // A filled shape drawn on the window's surface. Shapes have no events.
 class Shape : public SceneObject {
 public:
+    static constexpr bool holds(ControlKind kind) { return kind == ControlKind::Shape; }
+
     Shape(Window& window, std::string name, Bounds bounds, ShapeLook look)
         : SceneObject(window, std::move(name), ControlKind::Shape, bounds)
         , m_look(look)

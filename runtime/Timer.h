@@ -22,6 +22,8 @@ struct TimerDesign {
 // starts the next period at that moment.
 class Timer : public Control {
 public:
+    static constexpr bool holds(ControlKind kind) { return kind == ControlKind::Timer; }
+
     Timer(Window& window, std::string name, TimerDesign design, std::function<void()> on_tick);
     ~Timer() override;
 

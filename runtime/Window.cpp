@@ -82,18 +82,14 @@ void Window::control_changed(Control const& control) const
         m_view->control_changed(control);
 }
 
-void Window::receive(InputEvent const& event)
+Window::Response Window::take(InputEvent const& event)
 {
     using Kind = InputEvent::Kind;
     switch (event.kind) {
     case Kind::MouseMove:
-        if (m_visible)
-            m_program.dispatch(m_mouse_move_event, [&] { on_mouse_move(event.button, event.shift, event.x, event.y); });
-        return;
+        return handler_of(m_mouse_move_event);
     case Kind::KeyDown:
-        if (m_visible)
-            m_program.dispatch(m_key_down_event, [&] { on_key_down(event.key_code, event.shift); });
-        return;
+        return handler_of(m_key_down_event);
     case Kind::Resize:
         return resize_by_player(event.width, event.height);
     case Kind::Minimize:
@@ -103,88 +99,75 @@ void Window::receive(InputEvent const& event)
     case Kind::Restore:
         return change_state(WindowState::Normal);
     case Kind::Click:
-        return click(event.control);
+        return click(event.clicked);
     case Kind::Close:
-        if (m_visible)
-            m_program.end_by_close();
+        return { .next = m_visible ? Response::Next::EndProgram : Response::Next::Nothing, .event = {} };
+    }
+    return {};
+}
+
+void Window::run_handler(InputEvent const& event)
+{
+    using Kind = InputEvent::Kind;
+    switch (event.kind) {
+    case Kind::MouseMove:
+        return on_mouse_move(event.button, event.shift, event.x, event.y);
+    case Kind::KeyDown:
+        return on_key_down(event.key_code, event.shift);
+    case Kind::Resize:
+    case Kind::Minimize:
+    case Kind::Maximize:
+    case Kind::Restore:
+        return on_resize();
+    case Kind::Click:
+        return event.clicked->run_click_handler();
+    case Kind::Close:
         return;
     }
 }
 
-void Window::resize_by_player(float width, float height)
-{
-    if (!m_visible || m_state != WindowState::Normal)
-        return;
-    m_normal_width = width;
-    m_normal_height = height;
-    m_program.dispatch(m_resize_event, [&] { on_resize(); });
-}
-
-void Window::maximize_in(float screen_width, float screen_height)
+Window::Response Window::handler_of(std::string_view event) const
 {
     if (!m_visible)
-        return;
-    m_maximized_width = screen_width;
-    m_maximized_height = screen_height;
-    change_state(WindowState::Maximized);
+        return {};
+    return { .next = Response::Next::Handler, .event = event };
 }
 
-void Window::change_state(WindowState state)
+Window::Response Window::resize_by_player(float width, float height)
+{
+    if (!m_visible || m_state != WindowState::Normal)
+        return {};
+    m_normal_width = width;
+    m_normal_height = height;
+    return handler_of(m_resize_event);
+}
+
+Window::Response Window::maximize_in(float screen_width, float screen_height)
+{
+    if (!m_visible)
+        return {};
+    m_maximized_width = screen_width;
+    m_maximized_height = screen_height;
+    return change_state(WindowState::Maximized);
+}
+
+Window::Response Window::change_state(WindowState state)
 {
     if (!m_visible || state == m_state)
-        return;
+        return {};
     m_state = state;
     // A script can change the state too; the frame on the screen follows.
     if (m_view)
         m_view->frame_changed();
-    m_program.dispatch(m_resize_event, [&] { on_resize(); });
+    return handler_of(m_resize_event);
 }
 
-void Window::click(std::string_view button_name)
+// Only a button of this window, with the window shown, is clicked.
+Window::Response Window::click(CommandButton const* button) const
 {
-    if (!m_visible)
-        return;
-    for (auto* control : m_controls) {
-        if (control->kind() == ControlKind::CommandButton && control->name() == button_name) {
-            auto& button = static_cast<CommandButton&>(*control);
-            return m_program.dispatch(button.event_name(), [&] { button.run_click_handler(); });
-        }
-    }
-}
-
-void Window::user_mouse_move(Integer button, Integer shift, float x, float y)
-{
-    m_program.input(*this, InputEvent::mouse_move(button, shift, x, y));
-}
-
-void Window::user_key_down(Integer key_code, Integer shift)
-{
-    m_program.input(*this, InputEvent::key_down(key_code, shift));
-}
-
-void Window::user_resize(float width, float height)
-{
-    m_program.input(*this, InputEvent::resize(width, height));
-}
-
-void Window::user_minimize()
-{
-    m_program.input(*this, InputEvent::of_kind(InputEvent::Kind::Minimize));
-}
-
-void Window::user_maximize(float screen_width, float screen_height)
-{
-    m_program.input(*this, InputEvent::maximize(screen_width, screen_height));
-}
-
-void Window::user_restore()
-{
-    m_program.input(*this, InputEvent::of_kind(InputEvent::Kind::Restore));
-}
-
-void Window::user_close()
-{
-    m_program.input(*this, InputEvent::of_kind(InputEvent::Kind::Close));
+    if (!button || &button->window() != this)
+        return {};
+    return handler_of(button->event_name());
 }
 
 }

@@ -14,6 +14,7 @@
 
 namespace rt {
 
+class CommandButton;
 class Control;
 class Program;
 
@@ -83,19 +84,22 @@ public:
     void add_control(Control& control) { m_controls.push_back(&control); }
     void control_changed(Control const& control) const;
 
-    // What the player did to the window, once it has entered the program
-    // (Program::input): the window decides whether the event reaches a
-    // handler. Nothing reaches a hidden window.
-    void receive(InputEvent const& event);
+    // What follows an input event once the window has taken it: nothing
+    // more, the game's handler of the event, or the end of the program.
+    struct Response {
+        enum class Next { Nothing, Handler, EndProgram };
+        Next next = Next::Nothing;
+        // For a handler, its event as a run-time error's message names it.
+        std::string_view event;
+    };
 
-    // The player's actions, each handed to the program as its event.
-    void user_mouse_move(Integer button, Integer shift, float x, float y);
-    void user_key_down(Integer key_code, Integer shift);
-    void user_resize(float width, float height);
-    void user_minimize();
-    void user_maximize(float screen_width, float screen_height);
-    void user_restore();
-    void user_close();
+    // What the player did to the window, once it has entered the program
+    // (Program::input): the window's own state follows the event here, and
+    // the response tells the program what comes next. Nothing reaches a
+    // hidden window.
+    Response take(InputEvent const& event);
+    // Runs the game's handler of an event whose response was Next::Handler.
+    void run_handler(InputEvent const& event);
 
 protected:
     virtual void on_load() { }
@@ -105,11 +109,12 @@ protected:
 
 private:
     void load();
-    void resize_by_player(float width, float height);
-    void maximize_in(float screen_width, float screen_height);
-    void click(std::string_view button);
+    Response resize_by_player(float width, float height);
+    Response maximize_in(float screen_width, float screen_height);
+    Response click(CommandButton const* button) const;
+    Response change_state(WindowState state);
+    Response handler_of(std::string_view event) const;
     void set_outer_size(Axis axis, float twips);
-    void change_state(WindowState state);
 
     Program& m_program;
     std::string m_name;

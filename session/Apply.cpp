@@ -18,7 +18,7 @@ namespace {
 void set_timer(Stage& stage, Set const& set)
 {
     // parse() lets through only the game window's timers.
-    auto& timer = designed_control<rt::Timer>(stage.project().form1(), set.object, rt::ControlKind::Timer);
+    auto& timer = designed_control<rt::Timer>(stage.project().form1(), set.object);
     if (set.property == "Enabled")
         timer.Enabled = std::get<rt::Integer>(set.value);
     else
@@ -31,12 +31,12 @@ void set_property(Stage& stage, Set const& set)
     auto& game = stage.project().form1();
     if (auto const* caption = std::get_if<std::string>(&set.value)) {
         // parse() lets through only the game window's labels.
-        designed_control<rt::Label>(game, set.object, rt::ControlKind::Label).Caption = *caption;
+        designed_control<rt::Label>(game, set.object).Caption = *caption;
         return;
     }
     if (set.property == "Enabled" || set.property == "Interval")
         return set_timer(stage, set);
-    auto* alien = find_control<rt::PictureBox>(game, set.object, rt::ControlKind::PictureBox);
+    auto* alien = find_control<rt::PictureBox>(game, set.object);
     if (set.property == "Visible") {
         assert(alien && "parse() lets only aliens' Visible through");
         alien->Visible = std::get<rt::Integer>(set.value);
@@ -44,7 +44,7 @@ void set_property(Stage& stage, Set const& set)
     }
     rt::SceneObject* object = alien;
     if (!object)
-        object = find_control<rt::Shape>(game, set.object, rt::ControlKind::Shape);
+        object = find_control<rt::Shape>(game, set.object);
     assert(object && "parse() lets through only the ball, the paddle and the aliens");
     auto& position = set.property == "Left" ? object->Left : object->Top;
     position = std::get<float>(set.value);
@@ -54,7 +54,7 @@ void set_property(Stage& stage, Set const& set)
 // handler may have written timers, which a real clock must hear of.
 void tick(Stage& stage, Tick const& tick)
 {
-    auto& timer = designed_control<rt::Timer>(stage.project().form1(), tick.timer, rt::ControlKind::Timer);
+    auto& timer = designed_control<rt::Timer>(stage.project().form1(), tick.timer);
     stage.project().dispatch(timer.event_name(), [&timer] { timer.run_tick_handler(); });
     stage.project().rearm();
 }
@@ -78,10 +78,8 @@ rt::InputEvent window_change_event(WindowChange const& change)
 void click(Project1& project, Click const& click)
 {
     auto* game_over = project.form2_if_created();
-    if (auto* control = game_over
-            ? find_control<rt::CommandButton>(*game_over, click.control, rt::ControlKind::CommandButton)
-            : nullptr)
-        project.input(*game_over, rt::InputEvent::click(control->name()));
+    if (auto* button = game_over ? find_control<rt::CommandButton>(*game_over, click.control) : nullptr)
+        project.input(*game_over, rt::InputEvent::click(*button));
 }
 
 void close(Project1& project, Close const& close)

@@ -36,7 +36,7 @@ char const* state_name(rt::WindowState state)
 
 std::string const& caption_of(rt::Window const& window, std::string_view name)
 {
-    return designed_control<rt::Label>(window, name, rt::ControlKind::Label).Caption.value();
+    return designed_control<rt::Label>(window, name).Caption.value();
 }
 
 void write_game_window(JsonWriter& json, rt::Window const& game)
@@ -65,7 +65,7 @@ void write_game_over_window(JsonWriter& json, Form2 const* game_over)
 
 void write_shape(JsonWriter& json, rt::Window const& game, std::string_view name)
 {
-    auto const& shape = designed_control<rt::Shape>(game, name, rt::ControlKind::Shape);
+    auto const& shape = designed_control<rt::Shape>(game, name);
     json.key(name).begin_object();
     json.key("Left").number(shape.Left.value());
     json.key("Top").number(shape.Top.value());
@@ -91,7 +91,7 @@ void write_aliens(JsonWriter& json, Form1 const& game)
 void write_timers(JsonWriter& json, rt::Window const& game)
 {
     json.key("Timers").begin_object();
-    for (auto const* timer : controls_of_kind<rt::Timer>(game, rt::ControlKind::Timer)) {
+    for (auto const* timer : controls_of_kind<rt::Timer>(game)) {
         json.key(timer->name()).begin_object();
         json.key("Enabled").integer(timer->Enabled);
         json.key("Interval").integer(timer->Interval);

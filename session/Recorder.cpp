@@ -1,6 +1,7 @@
 #include "Recorder.h"
 
 #include "Command.h"
+#include "CommandButton.h"
 #include "GameState.h"
 #include "Project1.h"
 #include "RecordingFormat.h"
@@ -34,7 +35,7 @@ std::optional<Command> command_for(rt::InputEvent const& event)
     case Kind::Restore:
         return WindowChange { WindowChange::To::Normal, std::nullopt };
     case Kind::Click:
-        return Click { std::string(event.control) };
+        return Click { event.clicked->name() };
     case Kind::Close:
         return Close { std::string(event.window) };
     }

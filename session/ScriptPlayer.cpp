@@ -33,7 +33,7 @@ void ScriptPlayer::prepare()
 {
     m_playing = true;
     m_clock.hold_at(0);
-    m_project.hold_player_input(true);
+    m_project.set_player_input(rt::PlayerInputMode::Held);
 }
 
 // Runs lines until one waits for the clock or the script runs out, giving
@@ -123,7 +123,7 @@ void ScriptPlayer::hand_over()
     if (!m_playing)
         return;
     m_playing = false;
-    m_project.hold_player_input(false);
+    m_project.set_player_input(rt::PlayerInputMode::Passes);
     m_clock.hold_at(std::nullopt);
     m_project.rearm();
 }

@@ -65,8 +65,8 @@ std::vector<rt::Label const*> labels_of(rt::Window const& window)
 {
     std::vector<rt::Label const*> labels;
     for (auto const* control : window.controls())
-        if (control->kind() == rt::ControlKind::Label)
-            labels.push_back(static_cast<rt::Label const*>(control));
+        if (auto const* label = control->as<rt::Label>())
+            labels.push_back(label);
     return labels;
 }
 
@@ -111,10 +111,10 @@ PixelRect WindowLook::rounded(Box const& box)
 PixelRect WindowLook::repaint_area(rt::Control const& control)
 {
     Box area;
-    if (control.kind() == rt::ControlKind::Label)
-        area = pixels_of(static_cast<rt::Label const&>(control).bounds());
-    else if (control.kind() == rt::ControlKind::Shape || control.kind() == rt::ControlKind::PictureBox)
-        area = view::pixels_of(static_cast<rt::SceneObject const&>(control));
+    if (auto const* label = control.as<rt::Label>())
+        area = pixels_of(label->bounds());
+    else if (auto const* object = control.as<rt::SceneObject>())
+        area = view::pixels_of(*object);
     else
         return {};
     int const left = static_cast<int>(std::floor(area.left)) - 1;
@@ -131,10 +131,10 @@ void WindowLook::draw_face(double ratio, DisplayList& list) const
 
 void WindowLook::draw_on_surface(rt::Control const& control, double ratio, DisplayList& list) const
 {
-    if (control.kind() == rt::ControlKind::Label)
-        draw_label(static_cast<rt::Label const&>(control), ratio, list);
-    else if (control.kind() == rt::ControlKind::Shape)
-        draw_shape(static_cast<rt::Shape const&>(control), ratio, list);
+    if (auto const* label = control.as<rt::Label>())
+        draw_label(*label, ratio, list);
+    else if (auto const* shape = control.as<rt::Shape>())
+        draw_shape(*shape, ratio, list);
 }
 
 void WindowLook::draw_label(rt::Label const& label, double ratio, DisplayList& list) const

@@ -73,11 +73,11 @@ void WindowLook::draw_if(double ratio, DisplayList& list, Keep const& keep) cons
     list.clear();
     draw_face(ratio, list);
     for (auto const* control : m_window.controls())
-        if (control->kind() != rt::ControlKind::PictureBox && keep(*control))
+        if (!control->as<rt::PictureBox>() && keep(*control))
             draw_on_surface(*control, ratio, list);
     for (auto const* control : m_window.controls())
-        if (control->kind() == rt::ControlKind::PictureBox && keep(*control))
-            draw_picture_box(static_cast<rt::PictureBox const&>(*control), ratio, list);
+        if (auto const* box = control->as<rt::PictureBox>(); box && keep(*control))
+            draw_picture_box(*box, ratio, list);
 }
 
 }

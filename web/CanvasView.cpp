@@ -2,6 +2,7 @@
 
 #include "CommandButton.h"
 #include "DesignFont.h"
+#include "Label.h"
 #include "Window.h"
 
 #include <emscripten.h>
@@ -39,8 +40,8 @@ CanvasView::CanvasView(rt::Window& window)
     auto const client = m_look.client_area();
     js_window_created(&m_window, window.name().c_str(), window.design().caption.c_str(), client.width, client.height);
     for (auto const* control : window.controls()) {
-        if (control->kind() == rt::ControlKind::CommandButton)
-            add_button(*control);
+        if (auto const* button = control->as<rt::CommandButton>())
+            add_button(*button);
         m_painted_at.push_back(view::WindowLook::repaint_area(*control));
     }
 }
@@ -50,9 +51,8 @@ CanvasView::~CanvasView()
     js_window_destroyed(&m_window);
 }
 
-void CanvasView::add_button(rt::Control const& control)
+void CanvasView::add_button(rt::CommandButton const& button)
 {
-    auto const& button = static_cast<rt::CommandButton const&>(control);
     auto const box = view::WindowLook::pixels_of(button.bounds());
     auto const& font = m_window.design().font;
     js_button_created(&m_window, &button, button.name().c_str(), button.Caption.value().c_str(), box.left, box.top,
@@ -74,12 +74,11 @@ void CanvasView::hide()
 
 void CanvasView::control_changed(rt::Control const& control)
 {
-    if (control.kind() == rt::ControlKind::CommandButton) {
-        auto const& button = static_cast<rt::CommandButton const&>(control);
-        js_button_caption(&button, button.Caption.value().c_str());
+    if (auto const* button = control.as<rt::CommandButton>()) {
+        js_button_caption(button, button->Caption.value().c_str());
         return;
     }
-    if (control.kind() == rt::ControlKind::Label)
+    if (control.as<rt::Label>())
         m_text_changed = true;
     mark_changed(control);
 }

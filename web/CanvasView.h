@@ -31,7 +31,7 @@ public:
     bool paint_if_changed();
 
 private:
-    void add_button(rt::Control const& control);
+    void add_button(rt::CommandButton const& button);
     void mark_changed(rt::Control const& control);
     void paint();
     // The changed areas in device pixels at `ratio`, each out to whole pixels.

@@ -123,17 +123,32 @@ EMSCRIPTEN_KEEPALIVE void game_recording_dump_now(WebGame* game)
     game->dump_recording_now();
 }
 
+// The game's codes for the mouse buttons, which are the bits of the
+// browser's PointerEvent.buttons: the page's touch controls give them for
+// the buttons they stand for.
+EMSCRIPTEN_KEEPALIVE int primary_button_code()
+{
+    return rt::primary_button;
+}
+
+EMSCRIPTEN_KEEPALIVE int secondary_button_code()
+{
+    return rt::secondary_button;
+}
+
+EMSCRIPTEN_KEEPALIVE int middle_button_code()
+{
+    return rt::middle_button;
+}
+
 // A move at a place of the window in the design's CSS pixels (the page has
 // divided out its fit), with the buttons held as the browser's
-// PointerEvent.buttons has them: 1 primary, 2 secondary, 4 middle.
+// PointerEvent.buttons has them.
 EMSCRIPTEN_KEEPALIVE void window_mouse_move(
     rt::Window* window, int buttons, bool shift, bool control, bool alt, double x, double y)
 {
-    rt::Buttons const held {
-        .primary = (buttons & 1) != 0, .secondary = (buttons & 2) != 0, .middle = (buttons & 4) != 0
-    };
     rt::Modifiers const modifiers { .shift = shift, .control = control, .alt = alt };
-    window->program().input(*window, rt::pointer_moved(held, modifiers, x, y));
+    window->program().input(*window, rt::pointer_moved(rt::buttons_held(buttons), modifiers, x, y));
 }
 
 // A key by the browser's KeyboardEvent.key, in UTF-8.
@@ -152,6 +167,6 @@ EMSCRIPTEN_KEEPALIVE void window_close(rt::Window* window)
 
 EMSCRIPTEN_KEEPALIVE void button_click(rt::CommandButton* button)
 {
-    button->user_click();
+    button->window().program().input(button->window(), rt::InputEvent::click(*button));
 }
 }

@@ -40,10 +40,11 @@ void close_message_box()
 
 void close_front_window(Project1& project)
 {
+    auto const closing = rt::InputEvent::of_kind(rt::InputEvent::Kind::Close);
     if (auto* game_over = project.form2_if_created(); game_over && game_over->visible())
-        game_over->user_close();
+        project.input(*game_over, closing);
     else if (project.form1().visible())
-        project.form1().user_close();
+        project.input(project.form1(), closing);
     else
         project.end_by_close();
 }

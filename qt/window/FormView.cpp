@@ -46,8 +46,8 @@ FormView::FormView(rt::Window& window, PictureImages& pictures)
     setPalette(face);
     resize(model_client_size());
     for (auto* control : window.controls()) {
-        if (control->kind() == rt::ControlKind::CommandButton)
-            add_button(static_cast<rt::CommandButton&>(*control));
+        if (auto* button = control->as<rt::CommandButton>())
+            add_button(*button);
         m_painted_at[control] = DisplayListPainter::rect_of(view::WindowLook::repaint_area(*control));
     }
 }
@@ -68,7 +68,7 @@ void FormView::add_button(rt::CommandButton& button)
     // focus: Tab, Shift+Tab and a click on the window's surface or a label
     // leave it there.
     setFocusPolicy(Qt::NoFocus);
-    connect(push_button, &QPushButton::clicked, this, [&button] { button.user_click(); });
+    connect(push_button, &QPushButton::clicked, this, [this, &button] { give(rt::InputEvent::click(button)); });
     m_buttons.emplace_back(&button, push_button);
 }
 
@@ -104,10 +104,9 @@ void FormView::frame_changed()
 
 void FormView::control_changed(rt::Control const& control)
 {
-    if (control.kind() == rt::ControlKind::CommandButton) {
-        auto const& button = static_cast<rt::CommandButton const&>(control);
-        if (auto* push_button = button_of(button))
-            push_button->setText(QString::fromStdString(button.Caption.value()));
+    if (auto const* button = control.as<rt::CommandButton>()) {
+        if (auto* push_button = button_of(*button))
+            push_button->setText(QString::fromStdString(button->Caption.value()));
         return;
     }
     mark_changed(control);

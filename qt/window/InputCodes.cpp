@@ -5,17 +5,21 @@
 
 namespace {
 
-using KeyName = std::pair<int, std::string_view>;
+using KeyName = std::pair<int, rt::NamedKey>;
 
 // Qt's keys that a browser calls by a name of their own.
-constexpr KeyName named_keys[] = { { Qt::Key_Backspace, "Backspace" }, { Qt::Key_Tab, "Tab" },
-    { Qt::Key_Backtab, "Tab" }, { Qt::Key_Clear, "Clear" }, { Qt::Key_Return, "Enter" }, { Qt::Key_Enter, "Enter" },
-    { Qt::Key_Shift, "Shift" }, { Qt::Key_Control, "Control" }, { Qt::Key_Alt, "Alt" }, { Qt::Key_Pause, "Pause" },
-    { Qt::Key_CapsLock, "CapsLock" }, { Qt::Key_Escape, "Escape" }, { Qt::Key_PageUp, "PageUp" },
-    { Qt::Key_PageDown, "PageDown" }, { Qt::Key_End, "End" }, { Qt::Key_Home, "Home" }, { Qt::Key_Left, "ArrowLeft" },
-    { Qt::Key_Up, "ArrowUp" }, { Qt::Key_Right, "ArrowRight" }, { Qt::Key_Down, "ArrowDown" },
-    { Qt::Key_Print, "PrintScreen" }, { Qt::Key_Insert, "Insert" }, { Qt::Key_Delete, "Delete" },
-    { Qt::Key_NumLock, "NumLock" }, { Qt::Key_ScrollLock, "ScrollLock" } };
+constexpr KeyName named_keys[] = { { Qt::Key_Backspace, rt::NamedKey::Backspace }, { Qt::Key_Tab, rt::NamedKey::Tab },
+    { Qt::Key_Backtab, rt::NamedKey::Tab }, { Qt::Key_Clear, rt::NamedKey::Clear },
+    { Qt::Key_Return, rt::NamedKey::Enter }, { Qt::Key_Enter, rt::NamedKey::Enter },
+    { Qt::Key_Shift, rt::NamedKey::Shift }, { Qt::Key_Control, rt::NamedKey::Control },
+    { Qt::Key_Alt, rt::NamedKey::Alt }, { Qt::Key_Pause, rt::NamedKey::Pause },
+    { Qt::Key_CapsLock, rt::NamedKey::CapsLock }, { Qt::Key_Escape, rt::NamedKey::Escape },
+    { Qt::Key_PageUp, rt::NamedKey::PageUp }, { Qt::Key_PageDown, rt::NamedKey::PageDown },
+    { Qt::Key_End, rt::NamedKey::End }, { Qt::Key_Home, rt::NamedKey::Home }, { Qt::Key_Left, rt::NamedKey::ArrowLeft },
+    { Qt::Key_Up, rt::NamedKey::ArrowUp }, { Qt::Key_Right, rt::NamedKey::ArrowRight },
+    { Qt::Key_Down, rt::NamedKey::ArrowDown }, { Qt::Key_Print, rt::NamedKey::PrintScreen },
+    { Qt::Key_Insert, rt::NamedKey::Insert }, { Qt::Key_Delete, rt::NamedKey::Delete },
+    { Qt::Key_NumLock, rt::NamedKey::NumLock }, { Qt::Key_ScrollLock, rt::NamedKey::ScrollLock } };
 
 // Qt's keys from the space to the tilde are the printable ASCII characters
 // themselves (letters in upper case), and a browser names them by that
@@ -52,9 +56,9 @@ std::string_view browser_key_name(int qt_key)
         return printable_ascii.substr(static_cast<std::size_t>(qt_key - Qt::Key_Space), 1);
     if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F35)
         return function_key_name(qt_key);
-    for (auto const& [key, name] : named_keys)
+    for (auto const& [key, named] : named_keys)
         if (key == qt_key)
-            return name;
+            return rt::name_of(named);
     return {};
 }
 

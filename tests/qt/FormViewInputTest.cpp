@@ -268,10 +268,10 @@ namespace {
 // What a replayed script does to the model, the frame on the screen shows.
 TEST_F(GameWindows, AScriptsMinimizeAndRestoreShowOnTheFrame)
 {
-    game().user_minimize();
+    game().program().input(game(), rt::InputEvent::of_kind(rt::InputEvent::Kind::Minimize));
     settle();
     EXPECT_TRUE(game_view().isMinimized());
-    game().user_restore();
+    game().program().input(game(), rt::InputEvent::of_kind(rt::InputEvent::Kind::Restore));
     settle();
     EXPECT_FALSE(game_view().isMinimized());
     EXPECT_EQ(game().state(), rt::WindowState::Normal);

@@ -129,6 +129,41 @@ INSTANTIATE_TEST_SUITE_P(Synthetic, VirtualKey,
         KeyCase { Qt::Key_4, Qt::KeypadModifier, none, 100 }, KeyCase { Qt::Key_4, Qt::NoModifier, none, 52 }),
     case_name);
 
+struct NameCase {
+    int key;
+    char const* name;
+};
+
+[[maybe_unused]] void PrintTo(NameCase const& c, std::ostream* out)
+{
+    *out << key_name(c.key) << " -> " << c.name;
+}
+
+class BrowserKeyName : public testing::TestWithParam<NameCase> { };
+
+// Every Qt key that a browser calls by a name of its own, written out here
+// as a browser spells it: the desktop hands the runtime the page's words.
+TEST_P(BrowserKeyName, IsTheNameABrowserGivesTheKey)
+{
+    EXPECT_EQ(browser_key_name(GetParam().key), GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Named, BrowserKeyName,
+    testing::Values(NameCase { Qt::Key_Backspace, "Backspace" }, NameCase { Qt::Key_Tab, "Tab" },
+        NameCase { Qt::Key_Backtab, "Tab" }, NameCase { Qt::Key_Clear, "Clear" }, NameCase { Qt::Key_Return, "Enter" },
+        NameCase { Qt::Key_Enter, "Enter" }, NameCase { Qt::Key_Shift, "Shift" },
+        NameCase { Qt::Key_Control, "Control" }, NameCase { Qt::Key_Alt, "Alt" }, NameCase { Qt::Key_Pause, "Pause" },
+        NameCase { Qt::Key_CapsLock, "CapsLock" }, NameCase { Qt::Key_Escape, "Escape" },
+        NameCase { Qt::Key_Space, " " }, NameCase { Qt::Key_PageUp, "PageUp" },
+        NameCase { Qt::Key_PageDown, "PageDown" }, NameCase { Qt::Key_End, "End" }, NameCase { Qt::Key_Home, "Home" },
+        NameCase { Qt::Key_Left, "ArrowLeft" }, NameCase { Qt::Key_Up, "ArrowUp" },
+        NameCase { Qt::Key_Right, "ArrowRight" }, NameCase { Qt::Key_Down, "ArrowDown" },
+        NameCase { Qt::Key_Print, "PrintScreen" }, NameCase { Qt::Key_Insert, "Insert" },
+        NameCase { Qt::Key_Delete, "Delete" }, NameCase { Qt::Key_NumLock, "NumLock" },
+        NameCase { Qt::Key_ScrollLock, "ScrollLock" }, NameCase { Qt::Key_F35, "F35" },
+        NameCase { Qt::Key_VolumeUp, "" }, NameCase { Qt::Key_Meta, "" }),
+    [](auto const& info) { return key_name(info.param.key); });
+
 TEST(ShiftState, AddsShiftCtrlAndAlt)
 {
     EXPECT_EQ(shift_state(Qt::NoModifier), 0);

@@ -34,14 +34,14 @@ protected:
 TEST_F(GameOnQtClock, WakesForTheFirstTickAndNotAfterTheEnd)
 {
     EXPECT_EQ(clock.deadline(), 11);
-    project.form1().user_close();
+    project.input(project.form1(), rt::InputEvent::of_kind(rt::InputEvent::Kind::Close));
     EXPECT_EQ(clock.deadline(), std::nullopt);
 }
 
 TEST_F(GameOnQtClock, SleepsWhileNoTimerCanTick)
 {
     auto& game = project.form1();
-    for (auto* timer : session::controls_of_kind<rt::Timer>(game, rt::ControlKind::Timer))
+    for (auto* timer : session::controls_of_kind<rt::Timer>(game))
         timer->Enabled = rt::False;
     project.rearm();
     EXPECT_EQ(clock.deadline(), std::nullopt);

@@ -24,12 +24,12 @@ TEST_F(ProgramTest, ARunTimeErrorStopsTheHandlerWhereItFailsAndEndsTheProgram)
         ++steps_done;
     };
     program.start(window);
-    window.user_mouse_move(0, 0, 1, 1);
+    program.input(window, rt::InputEvent::mouse_move(0, 0, 1, 1));
     EXPECT_EQ(steps_done, 1);
     EXPECT_EQ(program.state(), rt::ProgramState::Failed);
     EXPECT_EQ(program.error_message(),
         "Run-time error in the mouse move over TestWindow: type mismatch: \"not a number\" is not a number.");
-    window.user_mouse_move(0, 0, 1, 1);
+    program.input(window, rt::InputEvent::mouse_move(0, 0, 1, 1));
     EXPECT_EQ(steps_done, 1) << "no handler runs after the program has ended";
 }
 
@@ -58,7 +58,7 @@ TEST_F(ProgramTest, EndStopsTheHandlerAtOnce)
         after_end = true;
     };
     program.start(window);
-    window.user_mouse_move(0, 0, 0, 0);
+    program.input(window, rt::InputEvent::mouse_move(0, 0, 0, 0));
     EXPECT_FALSE(after_end);
     EXPECT_EQ(program.state(), rt::ProgramState::Ended);
     EXPECT_TRUE(program.error_message().empty());
@@ -82,12 +82,12 @@ TEST_F(ProgramTest, AHiddenWindowReceivesNoInputButClosingAShownOneEndsTheProgra
     window.on_mouse_move_handler = [&](rt::Integer, rt::Integer, float, float) { ++moves; };
     program.start(window);
     window.Hide();
-    window.user_mouse_move(1, 0, 5, 5);
-    window.user_close();
+    program.input(window, rt::InputEvent::mouse_move(1, 0, 5, 5));
+    program.input(window, rt::InputEvent::of_kind(rt::InputEvent::Kind::Close));
     EXPECT_EQ(moves, 0);
     EXPECT_TRUE(program.running());
     window.Show();
-    window.user_close();
+    program.input(window, rt::InputEvent::of_kind(rt::InputEvent::Kind::Close));
     EXPECT_EQ(program.state(), rt::ProgramState::Ended);
 }
 
@@ -100,27 +100,27 @@ TEST_F(ProgramTest, WhileAScriptReplaysOnlyItsInputReachesTheGame)
     int moves = 0;
     window.on_mouse_move_handler = [&](rt::Integer, rt::Integer, float, float) { ++moves; };
     program.start(window);
-    program.hold_player_input(true);
-    window.user_mouse_move(0, 0, 1, 1);
-    window.user_resize(20000, 20000);
+    program.set_player_input(rt::PlayerInputMode::Held);
+    program.input(window, rt::InputEvent::mouse_move(0, 0, 1, 1));
+    program.input(window, rt::InputEvent::resize(20000, 20000));
     EXPECT_EQ(moves, 0);
     EXPECT_EQ(window.normal_width(), 9885 + rt::Window::frame_width) << "a held drag of the frame changes nothing";
 
-    program.script_input([&] { window.user_mouse_move(0, 0, 1, 1); });
+    program.script_input([&] { program.input(window, rt::InputEvent::mouse_move(0, 0, 1, 1)); });
     EXPECT_EQ(moves, 1);
-    window.user_mouse_move(0, 0, 1, 1);
+    program.input(window, rt::InputEvent::mouse_move(0, 0, 1, 1));
     EXPECT_EQ(moves, 1) << "the script's turn is over";
 
-    program.hold_player_input(false);
-    window.user_mouse_move(0, 0, 1, 1);
+    program.set_player_input(rt::PlayerInputMode::Passes);
+    program.input(window, rt::InputEvent::mouse_move(0, 0, 1, 1));
     EXPECT_EQ(moves, 2) << "the player takes over";
 }
 
 TEST_F(ProgramTest, TheCloseControlEndsAReplay)
 {
     program.start(window);
-    program.hold_player_input(true);
-    window.user_close();
+    program.set_player_input(rt::PlayerInputMode::Held);
+    program.input(window, rt::InputEvent::of_kind(rt::InputEvent::Kind::Close));
     EXPECT_EQ(program.state(), rt::ProgramState::Ended);
 }
 
@@ -149,38 +149,52 @@ TEST(ProgramAndClock, AClockOutlivingItsProgramWakesNothing)
 
 namespace {
 
+enum class Clicked { Exit, Other, OtherWindowsButton };
+
 struct ClickCase {
-    char const* button;
+    Clicked button;
     bool window_shown;
-    int clicks;
+    int exits;
+    int others;
 };
 
 [[maybe_unused]] void PrintTo(ClickCase const& c, std::ostream* out)
 {
-    *out << c.button << (c.window_shown ? " on a shown window" : " on a hidden window") << ": " << c.clicks;
+    *out << int(c.button) << (c.window_shown ? " on a shown window" : " on a hidden window") << ": " << c.exits
+         << " exits, " << c.others << " others";
 }
 
 class ClickTest : public ProgramTest, public testing::WithParamInterface<ClickCase> { };
 
-// A click enters the program with the window it is aimed at, and the window
-// runs the handler of the button it names, while the window is shown.
-TEST_P(ClickTest, RunsTheNamedButtonsHandlerOnAShownWindow)
+// A click enters the program with the window it is aimed at and the button
+// itself; the window runs that button's handler while it is shown, and only
+// for a button of its own.
+TEST_P(ClickTest, RunsTheClickedButtonsHandlerOnAShownWindow)
 {
     int exits = 0;
     int others = 0;
+    int foreign = 0;
     rt::CommandButton const exit { window, "EXIT", {}, "END", [&] { ++exits; } };
     rt::CommandButton const other { window, "Other", {}, "Other", [&] { ++others; } };
+    TestWindow other_window { program };
+    rt::CommandButton const other_windows { other_window, "EXIT", {}, "END", [&] { ++foreign; } };
     program.start(window);
+    other_window.Show();
     if (!GetParam().window_shown)
         window.Hide();
-    program.input(window, rt::InputEvent::click(GetParam().button));
-    EXPECT_EQ(exits, GetParam().clicks);
-    EXPECT_EQ(others, 0);
+    auto const& button = GetParam().button == Clicked::Exit ? exit
+        : GetParam().button == Clicked::Other               ? other
+                                                            : other_windows;
+    program.input(window, rt::InputEvent::click(button));
+    EXPECT_EQ(exits, GetParam().exits);
+    EXPECT_EQ(others, GetParam().others);
+    EXPECT_EQ(foreign, 0) << "a click aimed at one window runs no other window's button";
     EXPECT_TRUE(program.running());
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ClickTest,
-    testing::Values(ClickCase { "EXIT", true, 1 }, ClickCase { "EXIT", false, 0 }, ClickCase { "Exit", true, 0 },
-        ClickCase { "", true, 0 }));
+    testing::Values(ClickCase { Clicked::Exit, true, 1, 0 }, ClickCase { Clicked::Exit, false, 0, 0 },
+        ClickCase { Clicked::Other, true, 0, 1 }, ClickCase { Clicked::Other, false, 0, 0 },
+        ClickCase { Clicked::OtherWindowsButton, true, 0, 0 }));
 
 }

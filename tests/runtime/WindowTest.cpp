@@ -46,7 +46,7 @@ class DraggedFrame : public FixedSizeWindowTest, public testing::WithParamInterf
 // finds its value in place raises none, so the nesting stops at two levels.
 TEST_P(DraggedFrame, SnapsBackWithTheResizeHandlerNestingAtMostTwoLevels)
 {
-    window.user_resize(GetParam().width, GetParam().height);
+    program.input(window, rt::InputEvent::resize(GetParam().width, GetParam().height));
     EXPECT_EQ(static_cast<double>(window.Width), 10005);
     EXPECT_EQ(static_cast<double>(window.Height), 7845);
     EXPECT_EQ(runs, GetParam().runs);
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, DraggedFrame,
 
 TEST_F(FixedSizeWindowTest, MaximizingReturnsToTheNormalStateAtTheFixedSize)
 {
-    window.user_maximize(28800, 16200);
+    program.input(window, rt::InputEvent::maximize(28800, 16200));
     EXPECT_EQ(window.state(), rt::WindowState::Normal);
     EXPECT_EQ(static_cast<double>(window.Width), 10005);
     EXPECT_EQ(static_cast<double>(window.Height), 7845);
@@ -69,12 +69,12 @@ TEST_F(FixedSizeWindowTest, MaximizingReturnsToTheNormalStateAtTheFixedSize)
 
 TEST_F(FixedSizeWindowTest, AMinimizedWindowKeepsItsSizeForWhenItIsRestored)
 {
-    window.user_minimize();
+    program.input(window, rt::InputEvent::of_kind(rt::InputEvent::Kind::Minimize));
     EXPECT_EQ(window.state(), rt::WindowState::Minimized);
     EXPECT_EQ(runs, 1);
-    window.user_resize(12000, 9000);
+    program.input(window, rt::InputEvent::resize(12000, 9000));
     EXPECT_EQ(runs, 1) << "a minimized frame cannot be dragged";
-    window.user_restore();
+    program.input(window, rt::InputEvent::of_kind(rt::InputEvent::Kind::Restore));
     EXPECT_EQ(window.state(), rt::WindowState::Normal);
     EXPECT_EQ(static_cast<double>(window.Width), 10005);
     EXPECT_EQ(runs, 2);
@@ -82,11 +82,11 @@ TEST_F(FixedSizeWindowTest, AMinimizedWindowKeepsItsSizeForWhenItIsRestored)
 
 TEST_F(FixedSizeWindowTest, ASizeWrittenWhileMinimizedIsTheSizeRestored)
 {
-    window.user_minimize();
+    program.input(window, rt::InputEvent::of_kind(rt::InputEvent::Kind::Minimize));
     window.on_resize_handler = nullptr;
     window.Width = 11000;
     EXPECT_EQ(window.state(), rt::WindowState::Minimized);
-    window.user_restore();
+    program.input(window, rt::InputEvent::of_kind(rt::InputEvent::Kind::Restore));
     EXPECT_EQ(static_cast<double>(window.Width), 11000);
 }
 

@@ -25,6 +25,14 @@ void PrintTo(Lookup const& c, std::ostream* os)
     *os << c.name;
 }
 
+// The typed lookup for the kind the table names.
+rt::Control const& designed(rt::Window const& window, std::string const& name, rt::ControlKind kind)
+{
+    if (kind == rt::ControlKind::Label)
+        return session::designed_control<rt::Label>(window, name);
+    return session::designed_control<rt::Shape>(window, name);
+}
+
 class DesignedControl : public testing::TestWithParam<Lookup> {
 protected:
     rt::HeadlessWindowSystem windows;
@@ -38,7 +46,7 @@ TEST_P(DesignedControl, IsFoundOrRefusedInWords)
 {
     auto const& lookup = GetParam();
     try {
-        auto const& control = session::designed_control<rt::Control>(project.form1(), lookup.name, lookup.kind);
+        auto const& control = designed(project.form1(), lookup.name, lookup.kind);
         EXPECT_EQ(lookup.refusal, "") << "found";
         EXPECT_EQ(control.name(), lookup.name);
         EXPECT_EQ(control.kind(), lookup.kind);

@@ -167,13 +167,13 @@ std::string record_on_real_clock(std::vector<Step> const& steps, std::vector<std
             project.wake();
             break;
         case Step::Move:
-            project.form1().user_mouse_move(0, 0, 3000, 5000);
+            project.input(project.form1(), rt::InputEvent::mouse_move(0, 0, 3000, 5000));
             break;
         case Step::FastMove:
-            project.form1().user_mouse_move(1, 0, 3000, 5000);
+            project.input(project.form1(), rt::InputEvent::mouse_move(1, 0, 3000, 5000));
             break;
         case Step::Close:
-            project.form1().user_close();
+            project.input(project.form1(), rt::InputEvent::of_kind(rt::InputEvent::Kind::Close));
             break;
         case Step::DumpNow:
             recorder->dump_now();

@@ -84,7 +84,7 @@ TEST_P(EventOrder, OnTheRealClockRule)
         if (step.kind == Step::Wake)
             project.wake();
         else
-            project.form1().user_mouse_move(0, 0, 3000, 5000);
+            project.input(project.form1(), rt::InputEvent::mouse_move(0, 0, 3000, 5000));
     }
     project.stop_observing(log);
     EXPECT_EQ(log.heard, GetParam().heard);

@@ -47,10 +47,10 @@ std::vector<std::string> fonts_of(rt::Window const& window)
 {
     std::vector<std::string> fonts;
     for (auto const* control : window.controls()) {
-        if (control->kind() != rt::ControlKind::Label)
+        auto const* label = control->as<rt::Label>();
+        if (!label)
             continue;
-        auto const& label = static_cast<rt::Label const&>(*control);
-        auto const font = css_font(label.font().value_or(window.design().font));
+        auto const font = css_font(label->font().value_or(window.design().font));
         if (std::find(fonts.begin(), fonts.end(), font) == fonts.end())
             fonts.push_back(font);
     }

@@ -99,6 +99,7 @@ class Page {
         // A picture the browser cannot decode is the game's start-up error,
         // which the game reports when it looks for the pixels.
         await this.decode_pictures().catch(() => {});
+        this.touch.use_button_codes(this.module);
         this.module_ready = true;
         // Start-up in tasks of its own, each short on a slow phone: the
         // game, then its pictures at the screen's ratio, then (on the next

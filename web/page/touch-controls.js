@@ -9,10 +9,14 @@ class TouchControls {
     constructor(shown) {
         this.shown = shown;
         this.group = document.getElementById("speed");
-        // The pointers holding each control, by the button it stands for.
+        // The pointers holding each control, by its id.
         this.holders = new Map();
-        for (const [id, button] of [["faster", 1], ["slower", 2]])
-            this.listen_to_control(document.getElementById(id), button);
+        for (const id of ["faster", "slower"])
+            this.listen_to_control(document.getElementById(id), id);
+        // The game's codes of the mouse buttons, which the module hands over
+        // before the game starts (use_button_codes).
+        this.codes = new Map();
+        this.mouse_buttons = 0;
         const coarse = window.matchMedia("(pointer: coarse)");
         if (coarse.matches)
             this.show();
@@ -21,9 +25,9 @@ class TouchControls {
             { capture: true, passive: true });
     }
 
-    listen_to_control(control, button) {
+    listen_to_control(control, id) {
         const holders = new Set();
-        this.holders.set(button, holders);
+        this.holders.set(id, holders);
         const release = (event) => {
             holders.delete(event.pointerId);
             control.setAttribute("aria-pressed", String(holders.size > 0));
@@ -39,6 +43,15 @@ class TouchControls {
         control.addEventListener("contextmenu", (event) => event.preventDefault());
     }
 
+    // "Faster" stands for the primary button, "Slower" for the secondary;
+    // a mouse's buttons beyond the game's three are left out.
+    use_button_codes(module) {
+        const primary = module._primary_button_code();
+        const secondary = module._secondary_button_code();
+        this.codes = new Map([["faster", primary], ["slower", secondary]]);
+        this.mouse_buttons = primary | secondary | module._middle_button_code();
+    }
+
     show() {
         if (!this.group.hidden)
             return;
@@ -51,11 +64,11 @@ class TouchControls {
     // does neither, as both mouse buttons do).
     buttons(event) {
         if (event.pointerType === "mouse")
-            return event.buttons & 7;
+            return event.buttons & this.mouse_buttons;
         let state = 0;
-        for (const [button, holders] of this.holders)
+        for (const [id, holders] of this.holders)
             if (holders.size > 0)
-                state |= button;
+                state |= this.codes.get(id);
         return state;
     }
 }
