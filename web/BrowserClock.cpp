@@ -37,4 +37,3 @@ void BrowserClock::wake_if_due() const
         return;
     wake_program();
 }
-
