@@ -1,6 +1,6 @@
-# The model, the game and the view are plain C++ that every front end
-# shares, as is what the desktop front ends share: the configuration stops
-# if any of them, or anything it links, links Qt or a browser's library.
+# The model, the game, the view and the session are plain C++ that every
+# front end shares: the configuration stops if any of them, or anything it
+# links, links Qt or a browser's library.
 function(alienball_check_plain_library target)
   set(pending ${target})
   set(seen)
@@ -26,7 +26,7 @@ function(alienball_check_plain_library target)
   endwhile()
 endfunction()
 
-foreach(target alienball_runtime alienball_game alienball_view)
+foreach(target alienball_runtime alienball_game alienball_view alienball_session)
   alienball_check_plain_library(${target})
 endforeach()
 # What the desktop front ends share is plain C++ too.

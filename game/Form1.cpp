@@ -25,7 +25,13 @@ rt::WindowDesign const window_design {
 };
 
 constexpr Integer first_alien = 0;
-constexpr Integer last_alien = 27;
+constexpr Integer last_alien = Form1::alien_count - 1;
+
+// An object's name as the runtime keeps it.
+std::string named(std::string_view name)
+{
+    return std::string(name);
+}
 
 constexpr Integer keypad_4 = 100;
 constexpr Integer keypad_6 = 102;
@@ -35,25 +41,29 @@ constexpr Integer right_button = 2;
 }
 
 Form1::Form1(Project1& project, rt::Picture alien_picture)
-    : rt::Window(project, "Form1", window_design)
-    , AliensRight(*this, "AliensRight", { .enabled = false, .interval = 200 }, [this] { on_AliensRight_tick(); })
-    , AliensLeft(*this, "AliensLeft", { .enabled = true, .interval = 200 }, [this] { on_AliensLeft_tick(); })
-    , Alien(28, last_alien, [&](Integer index) {
-        auto const start = alien_start[static_cast<std::size_t>(index)];
-        return std::make_unique<rt::PictureBox>(*this, "Alien(" + std::to_string(index) + ")",
-            rt::Bounds { start.left, start.top, alien_size, alien_size }, alien_picture);
-    })
-    , tmrDown(*this, "tmrDown", { .enabled = true, .interval = 11 }, [this] { on_tmrDown_tick(); })
-    , tmrUp(*this, "tmrUp", { .enabled = false, .interval = 11 }, [this] { on_tmrUp_tick(); })
-    , tmrRight(*this, "tmrRight", { .enabled = false, .interval = 11 }, [this] { on_tmrRight_tick(); })
-    , tmrLeft(*this, "tmrLeft", { .enabled = true, .interval = 11 }, [this] { on_tmrLeft_tick(); })
-    , Kill(*this, "Kill", { { 1560, 6840, 1935, 375 }, "0", {} })
-    , wave(*this, "wave", { { 3720, 6840, 1935, 375 }, "1", {} })
-    , TheDead(*this, "TheDead", { { 5880, 6840, 1575, 375 }, "0", {} })
-    , Label1(*this, "Label1", { { 7800, 6840, 1215, 375 }, "Lives :", fonts::large })
-    , Lives(*this, "Lives", { { 9120, 6840, 615, 375 }, "5", fonts::large })
-    , Padle(*this, "Padle", { 5040, 6480, 1215, 255 }, { rt::ShapeForm::Oval, { 0, 0, 0 }, rt::Outline::Thin })
-    , Ball(*this, "Ball", { 5760, 6000, 250, 250 }, { rt::ShapeForm::Circle, { 128, 128, 128 }, rt::Outline::None })
+    : rt::Window(project, named(design_name), window_design)
+    , AliensRight(
+          *this, named(timer_names[0]), { .enabled = false, .interval = 200 }, [this] { on_AliensRight_tick(); })
+    , AliensLeft(*this, named(timer_names[1]), { .enabled = true, .interval = 200 }, [this] { on_AliensLeft_tick(); })
+    , Alien(alien_count, last_alien,
+          [&](Integer index) {
+              auto const start = alien_start[static_cast<std::size_t>(index)];
+              return std::make_unique<rt::PictureBox>(*this, alien_name(index),
+                  rt::Bounds { start.left, start.top, alien_size, alien_size }, alien_picture);
+          })
+    , tmrDown(*this, named(timer_names[2]), { .enabled = true, .interval = 11 }, [this] { on_tmrDown_tick(); })
+    , tmrUp(*this, named(timer_names[3]), { .enabled = false, .interval = 11 }, [this] { on_tmrUp_tick(); })
+    , tmrRight(*this, named(timer_names[4]), { .enabled = false, .interval = 11 }, [this] { on_tmrRight_tick(); })
+    , tmrLeft(*this, named(timer_names[5]), { .enabled = true, .interval = 11 }, [this] { on_tmrLeft_tick(); })
+    , Kill(*this, named(label_names[0]), { { 1560, 6840, 1935, 375 }, "0", {} })
+    , wave(*this, named(label_names[1]), { { 3720, 6840, 1935, 375 }, "1", {} })
+    , TheDead(*this, named(label_names[2]), { { 5880, 6840, 1575, 375 }, "0", {} })
+    , Label1(*this, named(label_names[3]), { { 7800, 6840, 1215, 375 }, "Lives :", fonts::large })
+    , Lives(*this, named(label_names[4]), { { 9120, 6840, 615, 375 }, "5", fonts::large })
+    , Padle(*this, named(shape_names[0]), { 5040, 6480, 1215, 255 },
+          { rt::ShapeForm::Oval, { 0, 0, 0 }, rt::Outline::Thin })
+    , Ball(*this, named(shape_names[1]), { 5760, 6000, 250, 250 },
+          { rt::ShapeForm::Circle, { 128, 128, 128 }, rt::Outline::None })
     , m_project(project)
 {
 }

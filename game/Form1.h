@@ -9,6 +9,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 
 class Project1;
 
@@ -19,18 +21,53 @@ class Form1 final : public rt::Window {
 public:
     Form1(Project1& project, rt::Picture alien_picture);
 
+    // The names the window and its objects were designed with, by kind in
+    // design order: the objects below are made with them, and scripts,
+    // recordings and dumps name the objects so, without building a game.
+    static constexpr std::string_view design_name = "Form1";
+    static constexpr std::array<std::string_view, 6> timer_names { "AliensRight", "AliensLeft", "tmrDown", "tmrUp",
+        "tmrRight", "tmrLeft" };
+    static constexpr std::array<std::string_view, 5> label_names { "Kill", "wave", "TheDead", "Label1", "Lives" };
+    static constexpr std::array<std::string_view, 2> shape_names { "Padle", "Ball" };
+    static constexpr rt::Integer alien_count = 28;
+    // The aliens are `Alien(0)` to `Alien(27)`.
+    static std::string alien_name(rt::Integer index) { return "Alien(" + std::to_string(index) + ")"; }
+
     struct Place {
         float left;
         float top;
     };
     // Where each alien stands when a wave begins: five rows, 720 twips apart,
     // of six and five aliens, the short rows over the gaps of the long ones.
-    static constexpr std::array<Place, 28> alien_start { {
-        { 360, 360 }, { 1800, 360 }, { 3240, 360 }, { 4680, 360 }, { 6120, 360 }, { 7560, 360 },
-        { 1080, 1080 }, { 2520, 1080 }, { 3960, 1080 }, { 5400, 1080 }, { 6840, 1080 },
-        { 360, 1800 }, { 1800, 1800 }, { 3240, 1800 }, { 4680, 1800 }, { 6120, 1800 }, { 7560, 1800 },
-        { 1080, 2520 }, { 2520, 2520 }, { 3960, 2520 }, { 5400, 2520 }, { 6840, 2520 },
-        { 360, 3240 }, { 1800, 3240 }, { 3240, 3240 }, { 4680, 3240 }, { 6120, 3240 }, { 7560, 3240 },
+    static constexpr std::array<Place, alien_count> alien_start { {
+        { 360, 360 },
+        { 1800, 360 },
+        { 3240, 360 },
+        { 4680, 360 },
+        { 6120, 360 },
+        { 7560, 360 },
+        { 1080, 1080 },
+        { 2520, 1080 },
+        { 3960, 1080 },
+        { 5400, 1080 },
+        { 6840, 1080 },
+        { 360, 1800 },
+        { 1800, 1800 },
+        { 3240, 1800 },
+        { 4680, 1800 },
+        { 6120, 1800 },
+        { 7560, 1800 },
+        { 1080, 2520 },
+        { 2520, 2520 },
+        { 3960, 2520 },
+        { 5400, 2520 },
+        { 6840, 2520 },
+        { 360, 3240 },
+        { 1800, 3240 },
+        { 3240, 3240 },
+        { 4680, 3240 },
+        { 6120, 3240 },
+        { 7560, 3240 },
     } };
     static constexpr float alien_size = 495;
 

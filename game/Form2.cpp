@@ -17,8 +17,8 @@ rt::WindowDesign const window_design {
 }
 
 Form2::Form2(Project1& project)
-    : rt::Window(project, "Form2", window_design)
-    , EXIT(*this, "EXIT", { 4200, 1800, 1695, 735 }, "END", [this] { on_EXIT_click(); })
+    : rt::Window(project, std::string(design_name), window_design)
+    , EXIT(*this, std::string(exit_button_name), { 4200, 1800, 1695, 735 }, "END", [this] { on_EXIT_click(); })
     , Label4(*this, "Label4", { { 1560, 2040, 1815, 495 }, "0", fonts::large })
     , Kills(*this, "Kills", { { 1560, 1320, 1815, 615 }, "0", fonts::large })
     , Label3(*this, "Label3", { { 240, 2040, 975, 495 }, "Wave", fonts::large })

@@ -5,12 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-std::int64_t BrowserClock::elapsed_ns() const
-{
-    auto const real = real_elapsed_ns();
-    return m_hold ? std::min(real, *m_hold * ns_per_ms) : real;
-}
-
 std::int64_t BrowserClock::real_elapsed_ns() const
 {
     return m_since_ns + static_cast<std::int64_t>(std::floor((emscripten_get_now() - m_since_ms) * 1e6 * m_rate));
@@ -42,10 +36,4 @@ void BrowserClock::wake_if_due() const
     if (!due || *due > now())
         return;
     wake_program();
-}
-
-void BrowserClock::leap_to(rt::Milliseconds limit)
-{
-    hold_at(limit);
-    wake_program_after_leap();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Clock.h"
 #include "HoldableClock.h"
 
 // The game's clock in a page: program time from performance.now(), program
@@ -11,9 +10,8 @@
 // page is hidden the browser runs no frames: the game's time goes on, and
 // its backlog arrives with the first frame after, as on a minimized desktop
 // window that was starved of wake-ups.
-class BrowserClock final : public rt::Clock, public session::HoldableClock {
+class BrowserClock final : public rt::HoldableClock {
 public:
-    std::int64_t elapsed_ns() const override;
     void start() override;
     // Time since program time 0 on performance.now(), held or not.
     std::int64_t real_elapsed_ns() const override;
@@ -28,19 +26,13 @@ public:
     // not there yet: a replay that hurries through a wait.
     void skip_to(std::int64_t ns);
 
-    // A held clock's wake-ups deliver each tick at its own time; see
-    // session::HoldableClock.
-    void hold_at(std::optional<rt::Milliseconds> limit) override { m_hold = limit; }
-    void leap_to(rt::Milliseconds limit) override;
-    bool punctual() const override { return m_hold.has_value(); }
-
 private:
-    void arm(std::optional<rt::Milliseconds>) override { }
+    // Each frame asks whether the deadline has come.
+    void set_wake_up(std::optional<rt::Milliseconds>) override { }
 
     // performance.now() when the real clock last changed its rate or
     // skipped, and the time it showed then.
     double m_since_ms = 0;
     std::int64_t m_since_ns = 0;
     double m_rate = 1;
-    std::optional<rt::Milliseconds> m_hold;
 };

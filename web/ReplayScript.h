@@ -9,7 +9,7 @@
 // A replay's script as the page hands it over, piece by piece between
 // frames, so that a long recording never holds up one: the commands the
 // recordings' reader (a module of its own, in a worker) read from the file
-// and checked, as compact bytes (session/CommandBytes.h). The game's module
+// and checked, as compact bytes (session/script/CommandBytes.h). The game's module
 // thus needs no reader of text.
 class ReplayScript {
 public:

@@ -59,27 +59,9 @@ QtClock::~QtClock()
 #endif
 }
 
-std::int64_t QtClock::elapsed_ns() const
-{
-    auto const real = real_elapsed_ns();
-    return m_hold ? std::min(real, *m_hold * ns_per_ms) : real;
-}
-
 std::int64_t QtClock::real_elapsed_ns() const
 {
     return monotonic_ns() - m_start_ns;
-}
-
-void QtClock::hold_at(std::optional<rt::Milliseconds> limit)
-{
-    m_hold = limit;
-    arm(deadline());
-}
-
-void QtClock::leap_to(rt::Milliseconds limit)
-{
-    hold_at(limit);
-    wake_program_after_leap();
 }
 
 void QtClock::start()
@@ -89,11 +71,8 @@ void QtClock::start()
 
 // Runs in a slot, and from the program's destructor: a failing timerfd is
 // told once and replaced, never thrown.
-void QtClock::arm(std::optional<rt::Milliseconds> deadline)
+void QtClock::set_wake_up(std::optional<rt::Milliseconds> deadline)
 {
-    // A held clock wakes for nothing past the hold: the replay moves it.
-    if (m_hold && deadline && *deadline > *m_hold)
-        deadline.reset();
     if (m_timer_fd >= 0) {
         if (set_timer_fd(deadline))
             return;
@@ -135,7 +114,7 @@ void QtClock::timer_fd_fired()
     std::uint64_t expirations = 0;
     if (::read(m_timer_fd, &expirations, sizeof expirations) < 0 && errno != EAGAIN) {
         fall_back("cannot read the game's timer");
-        arm(deadline());
+        wake_at(deadline());
         return;
     }
 #endif

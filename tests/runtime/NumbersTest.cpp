@@ -1,5 +1,6 @@
 #include "Numbers.h"
 #include "RuntimeError.h"
+#include "support/CommaLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,10 @@ struct CaptionCase {
     double value;
 };
 
-void PrintTo(CaptionCase const& c, std::ostream* os) { *os << '"' << c.caption << "\" -> " << exact(c.value); }
+void PrintTo(CaptionCase const& c, std::ostream* os)
+{
+    *os << '"' << c.caption << "\" -> " << exact(c.value);
+}
 
 class CaptionToNumber : public testing::TestWithParam<CaptionCase> { };
 
@@ -51,10 +55,9 @@ TEST_P(CaptionToNumber, ReadsTheExactValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, CaptionToNumber,
-    testing::Values(CaptionCase { "5", 5 }, CaptionCase { "0", 0 }, CaptionCase { "-1", -1 },
-        CaptionCase { "28", 28 }, CaptionCase { "07", 7 }, CaptionCase { " 12 ", 12 }, CaptionCase { "+3", 3 },
-        CaptionCase { "2.5", 2.5 }, CaptionCase { "-0.5", -0.5 }, CaptionCase { "1e3", 1000 },
-        CaptionCase { "2147483648", 2147483648.0 }));
+    testing::Values(CaptionCase { "5", 5 }, CaptionCase { "0", 0 }, CaptionCase { "-1", -1 }, CaptionCase { "28", 28 },
+        CaptionCase { "07", 7 }, CaptionCase { " 12 ", 12 }, CaptionCase { "+3", 3 }, CaptionCase { "2.5", 2.5 },
+        CaptionCase { "-0.5", -0.5 }, CaptionCase { "1e3", 1000 }, CaptionCase { "2147483648", 2147483648.0 }));
 
 class CaptionThatIsNotANumber : public testing::TestWithParam<char const*> { };
 
@@ -77,7 +80,10 @@ struct TextCase {
     char const* text;
 };
 
-void PrintTo(TextCase const& c, std::ostream* os) { *os << exact(c.value) << " -> \"" << c.text << '"'; }
+void PrintTo(TextCase const& c, std::ostream* os)
+{
+    *os << exact(c.value) << " -> \"" << c.text << '"';
+}
 
 class NumberToCaption : public testing::TestWithParam<TextCase> { };
 
@@ -96,26 +102,6 @@ TEST(NumberToCaption, ACaptionReadsBackAsTheNumberWritten)
     for (double value : { -1.0, 0.0, 5.0, 28.0, 123456789.0, -99999.0 })
         EXPECT_EQ(rt::number(rt::text(value)), value);
 }
-
-// The desktop runs in the player's locale, and many write a decimal comma.
-class UnderACommaLocale : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_previous = std::setlocale(LC_ALL, nullptr);
-        setenv("LOCPATH", ALIENBALL_COMMA_LOCALE_PATH, 1);
-        ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "no comma locale in " ALIENBALL_COMMA_LOCALE_PATH;
-        ASSERT_STREQ(std::localeconv()->decimal_point, ",");
-    }
-    void TearDown() override
-    {
-        std::setlocale(LC_ALL, m_previous.c_str());
-        unsetenv("LOCPATH");
-    }
-
-private:
-    std::string m_previous;
-};
 
 TEST_F(UnderACommaLocale, ACaptionIsWrittenWithAPointAndReadsBack)
 {

@@ -3,7 +3,6 @@
 #include "Controls.h"
 #include "Form1.h"
 #include "Project1.h"
-#include "ScriptNames.h"
 #include "Simulator.h"
 
 #include <gtest/gtest.h>
@@ -93,8 +92,8 @@ TEST(Command, BlankLinesAndCommentsAreNoCommand)
         EXPECT_EQ(parse(line), std::nullopt) << line;
 }
 
-// parse() checks the names a script gives against this table, without a
-// game: it must name exactly what the game window has.
+// parse() checks the names a script gives against the game window's design
+// names, without a game: they must name exactly what the window has.
 TEST(ScriptNames, AreTheGameWindowsOwnControls)
 {
     Simulator simulator;
@@ -107,10 +106,10 @@ TEST(ScriptNames, AreTheGameWindowsOwnControls)
         return names;
     };
     auto const listed = [](auto const& table) { return std::vector<std::string>(table.begin(), table.end()); };
-    EXPECT_EQ(names_of(rt::ControlKind::Timer), listed(ScriptNames::timers));
-    EXPECT_EQ(names_of(rt::ControlKind::Shape), listed(ScriptNames::shapes));
-    EXPECT_EQ(names_of(rt::ControlKind::Label), listed(ScriptNames::labels));
-    EXPECT_EQ(names_of(rt::ControlKind::PictureBox).size(), std::size_t(ScriptNames::aliens));
+    EXPECT_EQ(names_of(rt::ControlKind::Timer), listed(Form1::timer_names));
+    EXPECT_EQ(names_of(rt::ControlKind::Shape), listed(Form1::shape_names));
+    EXPECT_EQ(names_of(rt::ControlKind::Label), listed(Form1::label_names));
+    EXPECT_EQ(names_of(rt::ControlKind::PictureBox).size(), std::size_t(Form1::alien_count));
 }
 
 }

@@ -1,6 +1,7 @@
 #include "DecimalReader.h"
 #include "JsonWriter.h"
 #include "SingleText.h"
+#include "support/CommaLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,9 @@
 
 namespace {
 
-// The page reads numbers with single_from_decimal, the desktop and the
-// driver with from_chars (single_from_text, here); a script or a recording's
+// The page reads numbers with single_from_decimal (the C library's strtof
+// behind a check of the text), the desktop and the driver with from_chars
+// (single_from_text, here); a script or a recording's
 // state must read the same whichever reads it, down to the sign of a zero
 // and which texts are refused.
 void expect_same_reading(std::string const& text, std::chars_format format = std::chars_format::fixed)
@@ -127,6 +129,19 @@ TEST(DecimalReaderSweep, ReadsTheWritersTextBack)
         ASSERT_TRUE(read.has_value()) << bits;
         ASSERT_EQ(std::bit_cast<std::uint32_t>(*read), bits);
     }
+}
+
+// The desktop may run in a locale that writes a decimal comma; a script's
+// numbers still have a point, and a comma is no number.
+TEST_F(UnderACommaLocale, ReadsThePointAndNotTheComma)
+{
+    for (auto const format : { std::chars_format::fixed, std::chars_format::general }) {
+        auto const read = session::single_from_decimal("3007.5", format);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(*read, 3007.5F);
+        EXPECT_EQ(session::single_from_decimal("3007,5", format), std::nullopt);
+    }
+    EXPECT_EQ(session::single_from_decimal("-2.5e-3", std::chars_format::general), -2.5e-3F);
 }
 
 }

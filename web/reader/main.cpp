@@ -68,7 +68,7 @@ EMSCRIPTEN_KEEPALIVE void verdict_free(Verdict* verdict)
 }
 
 // The commands of a recording recording_check() passed, as bytes for the
-// game's module (session/CommandBytes.h); the worker copies them out with
+// game's module (session/script/CommandBytes.h); the worker copies them out with
 // the two functions below, then frees them.
 EMSCRIPTEN_KEEPALIVE std::string* recording_commands()
 {

@@ -4,6 +4,7 @@
 #include "Form1.h"
 #include "Form2.h"
 #include "GameState.h"
+#include "InputCommand.h"
 #include "Project1.h"
 #include "Stage.h"
 
@@ -59,65 +60,41 @@ void tick(Stage& stage, Tick const& tick)
     stage.project().rearm();
 }
 
-rt::InputEvent window_change_event(WindowChange const& change)
+// The window the player's input goes to, if it is there: the game-over
+// window for a click on its button or its own close, the game window for
+// the rest.
+rt::Window* receiver(Project1& project, Command const& command)
 {
-    using Kind = rt::InputEvent::Kind;
-    switch (change.to) {
-    case WindowChange::To::Minimized:
-        return rt::InputEvent::of_kind(Kind::Minimize);
-    case WindowChange::To::Normal:
-        return rt::InputEvent::of_kind(Kind::Restore);
-    case WindowChange::To::Maximized:
-        break;
-    }
-    auto const area = change.work_area.value_or(
-        WindowChange::WorkArea { Stage::default_screen_width, Stage::default_screen_height });
-    return rt::InputEvent::maximize(area.width, area.height);
+    auto const* close = std::get_if<Close>(&command);
+    if (std::holds_alternative<Click>(command) || (close && close->window == Form2::design_name))
+        return project.form2_if_created();
+    return &project.form1();
 }
 
-void click(Project1& project, Click const& click)
-{
-    auto* game_over = project.form2_if_created();
-    if (auto* button = game_over ? find_control<rt::CommandButton>(*game_over, click.control) : nullptr)
-        project.input(*game_over, rt::InputEvent::click(*button));
-}
-
-void close(Project1& project, Close const& close)
-{
-    auto const closing = rt::InputEvent::of_kind(rt::InputEvent::Kind::Close);
-    if (close.window == "Form1")
-        project.input(project.form1(), closing);
-    else if (auto* game_over = project.form2_if_created())
-        project.input(*game_over, closing);
-}
-
+// What is not the player's input: time, ticks, settings and dumps.
 struct Carrier {
     Stage& stage;
 
     void operator()(Advance const& advance) const { stage.advance(advance.span); }
     void operator()(Jump const& jump) const { stage.jump(jump.span); }
-    void operator()(MouseMove const& move) const
-    {
-        to_game(rt::InputEvent::mouse_move(move.button, move.shift, move.x, move.y));
-    }
-    void operator()(KeyDown const& key) const { to_game(rt::InputEvent::key_down(key.key_code, key.shift)); }
-    void operator()(Resize const& resize) const { to_game(rt::InputEvent::resize(resize.width, resize.height)); }
-    void operator()(WindowChange const& change) const { to_game(window_change_event(change)); }
-    void operator()(Click const& command) const { click(stage.project(), command); }
-    void operator()(Close const& command) const { close(stage.project(), command); }
     void operator()(Tick const& command) const { tick(stage, command); }
     void operator()(Set const& set) const { set_property(stage, set); }
     void operator()(Dump const&) const { stage.print(game_state_json(stage.project())); }
-
-    Form1& game() const { return stage.project().form1(); }
-    void to_game(rt::InputEvent const& event) const { stage.project().input(game(), event); }
+    // The player's input has gone to the game as an event already.
+    void operator()(auto const&) const { }
 };
 
 }
 
 void apply(Command const& command, Stage& stage)
 {
-    std::visit(Carrier { stage }, command);
+    if (!is_player_input(command)) {
+        std::visit(Carrier { stage }, command);
+        return;
+    }
+    if (auto* window = receiver(stage.project(), command))
+        if (auto const event = event_for(command, *window))
+            stage.project().input(*window, *event);
 }
 
 }

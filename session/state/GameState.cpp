@@ -10,16 +10,11 @@
 #include "Shape.h"
 #include "Timer.h"
 
-#include <array>
 #include <string_view>
 
 namespace session {
 
 namespace {
-
-// The counters along the bottom of the game window, in the order a dump
-// lists them; Label1 only names the lives.
-constexpr std::array<std::string_view, 4> counters { "Kill", "wave", "TheDead", "Lives" };
 
 char const* state_name(rt::WindowState state)
 {
@@ -34,14 +29,9 @@ char const* state_name(rt::WindowState state)
     return "normal";
 }
 
-std::string const& caption_of(rt::Window const& window, std::string_view name)
-{
-    return designed_control<rt::Label>(window, name).Caption.value();
-}
-
 void write_game_window(JsonWriter& json, rt::Window const& game)
 {
-    json.key("Form1").begin_object();
+    json.key(game.name()).begin_object();
     json.key("Visible").integer(game.visible() ? rt::True : rt::False);
     json.key("Width").number(game.outer_size(rt::Window::Axis::Horizontal));
     json.key("Height").number(game.outer_size(rt::Window::Axis::Vertical));
@@ -51,22 +41,21 @@ void write_game_window(JsonWriter& json, rt::Window const& game)
 
 void write_game_over_window(JsonWriter& json, Form2 const* game_over)
 {
-    json.key("Form2");
+    json.key(Form2::design_name);
     if (!game_over || !game_over->loaded()) {
         json.null();
         return;
     }
     json.begin_object();
     json.key("Visible").integer(game_over->visible() ? rt::True : rt::False);
-    json.key("Kills").string(caption_of(*game_over, "Kills"));
-    json.key("Label4").string(caption_of(*game_over, "Label4"));
+    json.key(game_over->Kills.name()).string(game_over->Kills.Caption.value());
+    json.key(game_over->Label4.name()).string(game_over->Label4.Caption.value());
     json.end_object();
 }
 
-void write_shape(JsonWriter& json, rt::Window const& game, std::string_view name)
+void write_shape(JsonWriter& json, rt::Shape const& shape)
 {
-    auto const& shape = designed_control<rt::Shape>(game, name);
-    json.key(name).begin_object();
+    json.key(shape.name()).begin_object();
     json.key("Left").number(shape.Left.value());
     json.key("Top").number(shape.Top.value());
     json.key("Width").number(shape.Width);
@@ -100,11 +89,13 @@ void write_timers(JsonWriter& json, rt::Window const& game)
     json.end_object();
 }
 
-void write_counters(JsonWriter& json, rt::Window const& game)
+// The counters along the bottom of the game window; Label1 only names the
+// lives.
+void write_counters(JsonWriter& json, Form1 const& game)
 {
     json.key("Captions").begin_object();
-    for (auto const name : counters)
-        json.key(name).string(caption_of(game, name));
+    for (auto const* counter : { &game.Kill, &game.wave, &game.TheDead, &game.Lives })
+        json.key(counter->name()).string(counter->Caption.value());
     json.end_object();
 }
 
@@ -123,8 +114,8 @@ std::string game_state_json(Project1& project, rt::Milliseconds time)
     json.key("t").integer(time);
     write_game_window(json, game);
     write_game_over_window(json, project.form2_if_created());
-    write_shape(json, game, "Ball");
-    write_shape(json, game, "Padle");
+    write_shape(json, game.Ball);
+    write_shape(json, game.Padle);
     write_aliens(json, game);
     write_timers(json, game);
     write_counters(json, game);

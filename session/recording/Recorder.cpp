@@ -3,6 +3,7 @@
 #include "Command.h"
 #include "CommandButton.h"
 #include "GameState.h"
+#include "InputCommand.h"
 #include "Project1.h"
 #include "RecordingFormat.h"
 #include "RecordingSink.h"
@@ -12,35 +13,6 @@
 namespace session {
 
 namespace {
-
-// The command that gives the game this event; none for what only the
-// game-over window hears (a move or a key there reaches no handler).
-std::optional<Command> command_for(rt::InputEvent const& event)
-{
-    using Kind = rt::InputEvent::Kind;
-    bool const on_game = event.window == "Form1";
-    if (!on_game && event.kind != Kind::Click && event.kind != Kind::Close)
-        return std::nullopt;
-    switch (event.kind) {
-    case Kind::MouseMove:
-        return MouseMove { event.button, event.shift, event.x, event.y };
-    case Kind::KeyDown:
-        return KeyDown { event.key_code, event.shift };
-    case Kind::Resize:
-        return Resize { event.width, event.height };
-    case Kind::Minimize:
-        return WindowChange { WindowChange::To::Minimized, std::nullopt };
-    case Kind::Maximize:
-        return WindowChange { WindowChange::To::Maximized, WindowChange::WorkArea { event.width, event.height } };
-    case Kind::Restore:
-        return WindowChange { WindowChange::To::Normal, std::nullopt };
-    case Kind::Click:
-        return Click { event.clicked->name() };
-    case Kind::Close:
-        return Close { std::string(event.window) };
-    }
-    return std::nullopt;
-}
 
 bool may_end_the_program(rt::InputEvent const& event)
 {

@@ -16,7 +16,7 @@ std::optional<float> single_from_text(std::string_view text, std::chars_format f
     return value;
 #else
     // A C++ library without floating-point from_chars (the page's): the
-    // same rule, written out.
+    // same rule, checked here and read by the C library (DecimalReader.h).
     return single_from_decimal(text, format);
 #endif
 }

@@ -8,10 +8,11 @@
 #include <vector>
 
 class Project1;
+namespace rt {
+class HoldableClock;
+}
 
 namespace session {
-
-class HoldableClock;
 
 // Plays a script of the driver's commands in a front end at the pace of its
 // real clock: a time line waits until the clock gets there, every tick in
@@ -33,8 +34,8 @@ public:
     // millisecond does not hold the event loop meanwhile.
     static constexpr int commands_per_turn = 256;
 
-    ScriptPlayer(Project1& project, HoldableClock& clock, Source script, Wake wake);
-    ScriptPlayer(Project1& project, HoldableClock& clock, std::vector<Command> script, Wake wake);
+    ScriptPlayer(Project1& project, rt::HoldableClock& clock, Source script, Wake wake);
+    ScriptPlayer(Project1& project, rt::HoldableClock& clock, std::vector<Command> script, Wake wake);
     ScriptPlayer(ScriptPlayer const&) = delete;
     ScriptPlayer& operator=(ScriptPlayer const&) = delete;
 
@@ -74,7 +75,7 @@ private:
     void hand_over();
 
     Project1& m_project;
-    HoldableClock& m_clock;
+    rt::HoldableClock& m_clock;
     Source m_script;
     Wake m_wake;
     // The program time the script has reached, and the one it waits for.

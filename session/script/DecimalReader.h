@@ -14,9 +14,10 @@ namespace session {
 // such a number, or when its value rounds to infinity, or rounds a nonzero
 // value to zero.
 //
-// This is the desktop library's from_chars rule, written out for the page,
-// whose C++ library cannot read floating-point text; single_from_text()
-// calls it there.
+// This is the desktop library's from_chars rule for the page, whose C++
+// library cannot read floating-point text: the text is checked here and
+// read by the C library's strtof, in the C locale. single_from_text() calls
+// it there.
 std::optional<float> single_from_decimal(std::string_view text, std::chars_format format);
 
 }

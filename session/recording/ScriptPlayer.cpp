@@ -9,7 +9,7 @@
 
 namespace session {
 
-ScriptPlayer::ScriptPlayer(Project1& project, HoldableClock& clock, Source script, Wake wake)
+ScriptPlayer::ScriptPlayer(Project1& project, rt::HoldableClock& clock, Source script, Wake wake)
     : m_project(project)
     , m_clock(clock)
     , m_script(std::move(script))
@@ -17,7 +17,7 @@ ScriptPlayer::ScriptPlayer(Project1& project, HoldableClock& clock, Source scrip
 {
 }
 
-ScriptPlayer::ScriptPlayer(Project1& project, HoldableClock& clock, std::vector<Command> script, Wake wake)
+ScriptPlayer::ScriptPlayer(Project1& project, rt::HoldableClock& clock, std::vector<Command> script, Wake wake)
     : ScriptPlayer(
         project, clock,
         [script = std::move(script), next = std::size_t(0)]() mutable -> std::optional<Command> {

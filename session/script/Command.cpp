@@ -1,12 +1,14 @@
 #include "Command.h"
 
 #include "Clock.h"
+#include "Form1.h"
+#include "Form2.h"
 #include "JsonWriter.h"
 #include "PrintableText.h"
-#include "ScriptNames.h"
 #include "SingleText.h"
 #include "Words.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <vector>
@@ -17,16 +19,28 @@ namespace {
 
 using Words = std::vector<std::string_view>;
 
+// ---- Names -----------------------------------------------------------------
+
+template<std::size_t Size>
+bool is_one_of(std::array<std::string_view, Size> const& names, std::string_view name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 // ---- Values ----------------------------------------------------------------
 
+// Whether a whole number may have a sign: a count or an index has none.
+enum class Sign { Allowed, Refused };
+
 template<typename Integer>
-Integer parse_integer(std::string_view text, std::string_view what, bool sign_allowed = true)
+Integer parse_integer(std::string_view text, std::string_view what, Sign sign = Sign::Allowed)
 {
+    bool const may_have_sign = sign == Sign::Allowed;
     auto body = text;
-    if (sign_allowed && !body.empty() && body.front() == '+')
+    if (may_have_sign && !body.empty() && body.front() == '+')
         body.remove_prefix(1);
     bool const all_digits = !body.empty()
-        && (std::isdigit(static_cast<unsigned char>(body.front())) || (sign_allowed && body.front() == '-'));
+        && (std::isdigit(static_cast<unsigned char>(body.front())) || (may_have_sign && body.front() == '-'));
     Integer value {};
     auto const [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
     if (!all_digits || error != std::errc() || end != body.data() + body.size())
@@ -36,7 +50,7 @@ Integer parse_integer(std::string_view text, std::string_view what, bool sign_al
 
 rt::Milliseconds parse_milliseconds(std::string_view text)
 {
-    return parse_integer<std::int32_t>(text, "MS", false);
+    return parse_integer<std::int32_t>(text, "MS", Sign::Refused);
 }
 
 rt::Integer parse_flag(std::string_view text)
@@ -95,7 +109,7 @@ Command parse_window(Words const& words, std::string_view)
     bool const sized_maximize = words.size() == 5 && words[2] == "maximize";
     if (!sized_maximize && words.size() != 3)
         throw ScriptError { "'window' takes 2 values" };
-    if (words[1] != "Form1")
+    if (words[1] != Form1::design_name)
         throw ScriptError { "only Form1 has a frame to minimize, maximize or restore" };
     auto const operation = words[2];
     if (operation == "minimize")
@@ -112,33 +126,37 @@ Command parse_window(Words const& words, std::string_view)
 
 Command parse_click(Words const& words, std::string_view)
 {
-    if (words[1] != "EXIT")
-        throw ScriptError { "only EXIT can be clicked" };
+    if (words[1] != Form2::exit_button_name)
+        throw ScriptError { "only " + std::string(Form2::exit_button_name) + " can be clicked" };
     return Click { std::string(words[1]) };
 }
 
 Command parse_close(Words const& words, std::string_view)
 {
-    if (words[1] != "Form1" && words[1] != "Form2")
+    if (words[1] != Form1::design_name && words[1] != Form2::design_name)
         throw ScriptError { quoted(words[1]) + " is not Form1 or Form2" };
     return Close { std::string(words[1]) };
 }
 
 Command parse_tick(Words const& words, std::string_view)
 {
-    if (!ScriptNames::names(ScriptNames::timers, words[1]))
+    if (!is_one_of(Form1::timer_names, words[1]))
         throw ScriptError { quoted(words[1]) + " is not a timer of Form1" };
     return Tick { std::string(words[1]) };
 }
 
+// Whether a script may show or hide an object: an alien, not the ball or
+// the paddle.
+enum class Visibility { Settable, Fixed };
+
 // Left and Top of the ball, the paddle and the aliens; Visible of the
 // aliens.
-Set set_position_or_visibility(
-    std::string object, bool alien, std::string_view property, std::string_view value, ScriptError const& unknown)
+Set set_position_or_visibility(std::string object, Visibility visibility, std::string_view property,
+    std::string_view value, ScriptError const& unknown)
 {
     if (property == "Left" || property == "Top")
         return Set { std::move(object), std::string(property), parse_twips(value) };
-    if (alien && property == "Visible")
+    if (visibility == Visibility::Settable && property == "Visible")
         return Set { std::move(object), std::string(property), parse_flag(value) };
     throw unknown;
 }
@@ -155,10 +173,10 @@ Set set_timer(std::string_view timer, std::string_view property, std::string_vie
 // `Alien(N)`, N a whole number without a sign, as the alien's own name.
 Set set_alien(std::string_view object, std::string_view property, std::string_view value, ScriptError const& unknown)
 {
-    auto const index = parse_integer<rt::Integer>(object.substr(6, object.size() - 7), "alien index", false);
-    if (index >= ScriptNames::aliens)
+    auto const index = parse_integer<rt::Integer>(object.substr(6, object.size() - 7), "alien index", Sign::Refused);
+    if (index >= Form1::alien_count)
         throw ScriptError { "there is no " + printable_text(object) };
-    return set_position_or_visibility("Alien(" + std::to_string(index) + ")", true, property, value, unknown);
+    return set_position_or_visibility(Form1::alien_name(index), Visibility::Settable, property, value, unknown);
 }
 
 Set set_property(std::string_view target, std::string_view value, std::string_view caption)
@@ -170,13 +188,13 @@ Set set_property(std::string_view target, std::string_view value, std::string_vi
     auto const property = target.substr(dot + 1);
     ScriptError const unknown { "cannot set " + quoted(target) };
 
-    if (ScriptNames::names(ScriptNames::shapes, object))
-        return set_position_or_visibility(std::string(object), false, property, value, unknown);
+    if (is_one_of(Form1::shape_names, object))
+        return set_position_or_visibility(std::string(object), Visibility::Fixed, property, value, unknown);
     if (object.starts_with("Alien(") && object.ends_with(")"))
         return set_alien(object, property, value, unknown);
-    if (ScriptNames::names(ScriptNames::timers, object))
+    if (is_one_of(Form1::timer_names, object))
         return set_timer(object, property, value, unknown);
-    if (ScriptNames::names(ScriptNames::labels, object) && property == "Caption")
+    if (is_one_of(Form1::label_names, object) && property == "Caption")
         return Set { std::string(object), std::string(property), std::string(caption) };
     throw unknown;
 }
