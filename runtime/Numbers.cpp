@@ -2,13 +2,17 @@
 
 #include "RuntimeError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <clocale>
 #include <cstdlib>
 #include <cmath>
-#include <cstdio>
 #include <limits>
+
+#ifdef _WIN32
+#include <locale.h>
+#endif
 
 namespace rt {
 
@@ -71,11 +75,19 @@ std::string quoted(std::string_view text)
 // The desktop adopts the player's locale, whose decimal point may be a
 // comma; a caption is written and read with a point whatever it is, so that
 // what a counter shows always reads back.
-locale_t c_locale()
+#ifdef _WIN32
+double c_strtod(char const* digits)
+{
+    static _locale_t const locale = _create_locale(LC_ALL, "C");
+    return _strtod_l(digits, nullptr, locale);
+}
+#else
+double c_strtod(char const* digits)
 {
     static locale_t const locale = newlocale(LC_ALL_MASK, "C", locale_t {});
-    return locale;
+    return strtod_l(digits, nullptr, locale);
 }
+#endif
 
 }
 
@@ -86,7 +98,7 @@ double number(std::string const& caption)
         throw RuntimeError("type mismatch: " + quoted(caption) + " is not a number");
     std::string const digits(body);
     errno = 0;
-    double const value = strtod_l(digits.c_str(), nullptr, c_locale());
+    double const value = c_strtod(digits.c_str());
     if (errno == ERANGE && std::isinf(value))
         throw RuntimeError("overflow: " + quoted(caption) + " is too large a number");
     return value;
@@ -104,12 +116,17 @@ std::string text(double value)
         return std::string(digits, end);
     }
     // Fractions and huge values: fifteen significant digits, as a counter
-    // that was given such a number would show it.
+    // that was given such a number would show it ("%.15G" in the C locale,
+    // which to_chars writes whatever the player's locale).
+    constexpr int significant_digits = 15;
     char buffer[40];
-    locale_t const players = uselocale(c_locale());
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    uselocale(players);
-    return buffer;
+    auto const [end, error] = std::to_chars(std::begin(buffer), std::end(buffer), value,
+        std::chars_format::general, significant_digits);
+    std::string shown(std::begin(buffer), end);
+    // "E", "INF", "NAN", with no locale's idea of capitals.
+    std::transform(shown.begin(), shown.end(), shown.begin(),
+        [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    return shown;
 }
 
 Long to_long(std::int64_t value)
