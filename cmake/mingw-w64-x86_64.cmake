@@ -30,8 +30,6 @@ set(CMAKE_CXX_FLAGS_INIT "-DO_CLOEXEC=_O_NOINHERIT")
 # The C and C++ runtimes and winpthreads inside the executable.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# Wine runs the Windows programs a build makes (the unit tests).
-find_program(ALIENBALL_WINE NAMES wine wine64)
-if(ALIENBALL_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${ALIENBALL_WINE})
-endif()
+# Wine runs the Windows programs a build makes (the unit tests), in the
+# build's own prefix.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/windows/wine-run)

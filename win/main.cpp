@@ -16,10 +16,6 @@
 #include <iostream>
 #include <sstream>
 
-char const* program_version()
-{
-    return ALIENBALL_VERSION;
-}
 
 int main()
 {

@@ -1,0 +1,6 @@
+#include "CommandLine.h"
+
+char const* program_version()
+{
+    return ALIENBALL_VERSION;
+}
