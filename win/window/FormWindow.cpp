@@ -11,7 +11,9 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -128,8 +130,25 @@ void FormWindow::resize_client(SIZE size)
         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// A window opens in the middle of its screen's work area, with room around
+// it for the pointer.
+void FormWindow::centre_on_screen()
+{
+    MONITORINFO monitor { sizeof monitor, {}, {}, 0 };
+    GetMonitorInfoW(MonitorFromWindow(m_handle, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    RECT outer;
+    GetWindowRect(m_handle, &outer);
+    auto const& work = monitor.rcWork;
+    int const left = work.left + (work.right - work.left - (outer.right - outer.left)) / 2;
+    int const top = work.top + (work.bottom - work.top - (outer.bottom - outer.top)) / 2;
+    SetWindowPos(m_handle, nullptr, std::max(left, static_cast<int>(work.left)),
+        std::max(top, static_cast<int>(work.top)), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void FormWindow::show()
 {
+    if (!std::exchange(m_ever_shown, true))
+        centre_on_screen();
     ShowWindow(m_handle, SW_SHOW);
     SetForegroundWindow(m_handle);
     if (!m_buttons.empty())

@@ -54,6 +54,7 @@ private:
     void place_buttons();
     void apply_frame();
     void resize_client(SIZE size);
+    void centre_on_screen();
     void mark_changed(rt::Control const& control);
     RECT device_rect(view::PixelRect const& logical) const;
     void paint();
@@ -78,6 +79,7 @@ private:
     HFONT m_button_font = nullptr;
     // Where each object was last drawn, in logical pixels.
     std::unordered_map<rt::Control const*, view::PixelRect> m_painted_at;
+    bool m_ever_shown = false;
     bool m_frame_pending = false;
     bool m_applying_frame = false;
     // The frame's state as the player last left it: a restore after a
