@@ -157,8 +157,13 @@ void FormWindow::show()
         SetFocus(m_handle);
 }
 
+// A hidden window keeps no hold on the mouse: the game window hides at game
+// over while a button is held, and the game-over window's END must take
+// the next click.
 void FormWindow::hide()
 {
+    if (GetCapture() == m_handle)
+        ReleaseCapture();
     ShowWindow(m_handle, SW_HIDE);
 }
 
