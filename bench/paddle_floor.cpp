@@ -79,7 +79,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    // The game's own frame transport (see qt/main.cpp), so that the two
+    // The game's own frame transport (see qt/shell/DesktopProcess.cpp), so that the two
     // differ only in when they paint.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");

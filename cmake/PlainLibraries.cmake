@@ -1,6 +1,7 @@
 # The model, the game and the view are plain C++ that every front end
-# shares: the configuration stops if any of them, or anything it links,
-# links Qt, a browser's library or a Windows system library.
+# shares, as is what the desktop front ends share: the configuration stops
+# if any of them, or anything it links, links Qt, a browser's library or a
+# Windows system library.
 function(alienball_check_plain_library target)
   set(pending ${target})
   set(seen)
@@ -33,3 +34,7 @@ endfunction()
 foreach(target alienball_runtime alienball_game alienball_view)
   alienball_check_plain_library(${target})
 endforeach()
+# What the desktop front ends share is plain C++ too.
+if(TARGET alienball_desktop)
+  alienball_check_plain_library(alienball_desktop)
+endif()

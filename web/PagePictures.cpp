@@ -6,8 +6,6 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -35,13 +33,12 @@ void PagePictures::check_decoded(rt::Picture const& picture)
 PagePictures::Image PagePictures::at_ratio(rt::Picture const& picture, double device_pixel_ratio)
 {
     std::uint8_t const* jpeg = picture.jpeg.data();
-    int const own_side = js_decoded_side(jpeg);
-    int const side = view::side_at_ratio(own_side, device_pixel_ratio);
-    if (side == own_side || !picture.draw)
+    auto const side = view::drawing_side(picture, js_decoded_side(jpeg), device_pixel_ratio);
+    if (!side)
         return { jpeg, 0 };
-    if (!js_has_picture(jpeg, side)) {
-        std::vector<std::uint8_t> const rgb = picture.draw(side);
-        js_picture_drawn(jpeg, side, rgb.data());
+    if (!js_has_picture(jpeg, *side)) {
+        std::vector<std::uint8_t> const rgb = picture.draw(*side);
+        js_picture_drawn(jpeg, *side, rgb.data());
     }
-    return { jpeg, side };
+    return { jpeg, *side };
 }

@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "ProgramRun.h"
 
 #include <QTemporaryDir>
@@ -25,7 +26,10 @@ struct BadCommandLine {
     bool with_usage = false;
 };
 
-void PrintTo(BadCommandLine const& c, std::ostream* os) { *os << c.name; }
+void PrintTo(BadCommandLine const& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CommandLineMistake : public testing::TestWithParam<BadCommandLine> {
 protected:
@@ -49,7 +53,10 @@ public:
 };
 
 // Files named relative to the suite's own folder.
-QString in_folder(char const* name) { return QString::fromStdString(CommandLineMistake::path(name)); }
+QString in_folder(char const* name)
+{
+    return QString::fromStdString(CommandLineMistake::path(name));
+}
 
 TEST_P(CommandLineMistake, EndsWithStatus2AndOneSentenceBeforeAnyWindow)
 {
@@ -64,7 +71,8 @@ TEST_P(CommandLineMistake, EndsWithStatus2AndOneSentenceBeforeAnyWindow)
     auto told = GetParam().told;
     auto const at = told.find('@');
     if (at != std::string::npos)
-        told.replace(at, told.find(':', at) - at, CommandLineMistake::path(told.substr(at + 1, told.find(':', at) - at - 1).c_str()));
+        told.replace(at, told.find(':', at) - at,
+            CommandLineMistake::path(told.substr(at + 1, told.find(':', at) - at - 1).c_str()));
     if (GetParam().with_usage) {
         EXPECT_TRUE(run.errors.starts_with(told + usage_start)) << run.errors;
     } else {
@@ -73,14 +81,13 @@ TEST_P(CommandLineMistake, EndsWithStatus2AndOneSentenceBeforeAnyWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Alienball, CommandLineMistake,
-    testing::Values(
-        BadCommandLine { "UnknownOption", { "--fast" }, "alienball: Unknown option 'fast'.", true },
+    testing::Values(BadCommandLine { "UnknownOption", { "--fast" }, "alienball: Unknown option 'fast'.", true },
         BadCommandLine { "MissingArgument", { "--record" }, "alienball: Missing value after '--record'.", true },
         BadCommandLine { "StrayArgument", { "game.txt" }, "alienball: Unexpected argument 'game.txt'.", true },
         BadCommandLine { "UnreadableReplayFile", { "--replay", "@missing.txt" },
             "alienball: cannot read the script to replay, @missing.txt: No such file or directory." },
-        BadCommandLine { "ReplayOfAFolder", { "--replay", "@" },
-            "alienball: cannot read the script to replay, @: Is a directory." },
+        BadCommandLine {
+            "ReplayOfAFolder", { "--replay", "@" }, "alienball: cannot read the script to replay, @: Is a directory." },
         BadCommandLine { "UnwritableRecordPath", { "--record", "@no-such-folder/game.txt" },
             "alienball: cannot write the recording to @no-such-folder/game.txt: No such file or directory." },
         // Qt's own options pass through to the application untouched.
@@ -100,6 +107,35 @@ INSTANTIATE_TEST_SUITE_P(Alienball, CommandLineMistake,
             "alienball: cannot record the replay of @tick.txt: its line 3 is a 'tick' line, which a recording does "
             "not hold." }),
     [](testing::TestParamInfo<BadCommandLine> const& info) { return std::string(info.param.name); });
+
+struct PlainMistake {
+    char const* name;
+    QStringList arguments;
+    std::string told;
+};
+
+void PrintTo(PlainMistake const& m, std::ostream* os)
+{
+    *os << m.name;
+}
+
+class TheSharedTexts : public testing::TestWithParam<PlainMistake> { };
+
+// Qt's parser words the mistakes as the plain texts every desktop tells
+// them in (desktop/CommandLine), which a parser of its own follows.
+TEST_P(TheSharedTexts, TellQtsMistakesWordForWord)
+{
+    auto const run = run_game(GetParam().arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.errors, mistake_text(GetParam().told));
+}
+
+INSTANTIATE_TEST_SUITE_P(Alienball, TheSharedTexts,
+    testing::Values(PlainMistake { "UnknownOption", { "--fast" }, unknown_option("fast") },
+        PlainMistake { "MissingValue", { "--record" }, missing_value("--record") },
+        PlainMistake { "MissingValueOfASingleDashWord", { "-replay" }, missing_value("-replay") },
+        PlainMistake { "UnexpectedArgument", { "game.txt" }, unexpected_argument("game.txt") }),
+    [](testing::TestParamInfo<PlainMistake> const& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, HelpAndVersionAnswerAndEnd)
 {

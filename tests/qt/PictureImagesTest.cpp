@@ -40,7 +40,7 @@ std::ostream& operator<<(std::ostream& out, Scale const& scale)
     return out << scale.ratio;
 }
 
-class SaucerAtScale : public testing::TestWithParam<Scale> {};
+class SaucerAtScale : public testing::TestWithParam<Scale> { };
 
 // The inside of an alien's box is 29 pixels of the window; the saucer is
 // 30 at every scale a desktop offers, rounded to a whole device pixel.
@@ -56,14 +56,17 @@ TEST_P(SaucerAtScale, IsTheJpegAtOneAndTheDrawingElsewhere)
     PictureImages images;
     QImage const& shown = images.at_ratio(alien, GetParam().ratio);
     ASSERT_EQ(shown.size(), QSize(GetParam().side, GetParam().side));
-    QImage const expected = GetParam().ratio == 1 ? rgb32(decode_jpeg(assets::alien_jpeg())) : drawn_saucer(GetParam().side);
+    QImage const expected
+        = GetParam().ratio == 1 ? rgb32(decode_jpeg(assets::alien_jpeg())) : drawn_saucer(GetParam().side);
     EXPECT_EQ(rgb32(shown), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopScales, SaucerAtScale,
     testing::Values(Scale { 1, 30 }, Scale { 1.25, 38 }, Scale { 1.5, 45 }, Scale { 1.75, 53 }, Scale { 2, 60 },
         Scale { 2.25, 68 }, Scale { 2.5, 75 }, Scale { 2.75, 83 }, Scale { 3, 90 }),
-    [](testing::TestParamInfo<Scale> const& info) { return "x" + test_name(QString::number(info.param.ratio).toStdString()); });
+    [](testing::TestParamInfo<Scale> const& info) {
+        return "x" + test_name(QString::number(info.param.ratio).toStdString());
+    });
 
 // The drawing at 30 is the picture the JPEG was encoded from: the two differ
 // only by what the encoder loses.
@@ -76,8 +79,8 @@ TEST(SaucerDrawing, AtThirtyPixelsIsTheCommittedPicture)
         for (int x = 0; x < 30; ++x) {
             QColor const a = jpeg.pixelColor(x, y);
             QColor const b = drawn.pixelColor(x, y);
-            worst = std::max({ worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                std::abs(a.blue() - b.blue()) });
+            worst = std::max(
+                { worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue()) });
         }
     EXPECT_LE(worst, 24);
 }
@@ -91,7 +94,7 @@ TEST(PictureImages, APictureThatCannotBeDecodedRaisesPictureError)
 
 TEST(ApplicationIcon, CarriesTheSaucerAtOneAndTwoDevicePixelsAPixel)
 {
-    QIcon const icon = application_icon(alien);
+    QIcon const icon = application_icon(PictureImages().decoded(alien));
     auto const sizes = icon.availableSizes();
     EXPECT_TRUE(sizes.contains(QSize(30, 30)));
     EXPECT_TRUE(sizes.contains(QSize(60, 60)));

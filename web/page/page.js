@@ -5,9 +5,9 @@
 // that drive the game's clock and painting, and offers the session's
 // recording and a new game. The game itself is alienball.wasm.
 
-// A picture's pixels as the page keeps them: by the address of the JPEG
-// bytes the game carries, and side 0 for the JPEG as the browser decoded it
-// or the side of the game's own drawing of it.
+// A picture's pixels as the page keeps them, as the game names them: by the
+// address of the JPEG bytes the game carries, and side 0 for the JPEG as the
+// browser decoded it or the side of the game's own drawing of it.
 function picture_key(jpeg, side) {
     return jpeg + ":" + side;
 }
@@ -78,8 +78,8 @@ class Page {
     }
 
     // The browser decodes the picture the game carries, before the game
-    // starts (it cannot decode while the game waits); the game asks for it
-    // when it paints a box at a device pixel ratio of 1.
+    // starts (it cannot decode while the game waits); the game decides where
+    // these pixels show and where its own drawing does (PagePictures).
     async decode_pictures() {
         const at = this.module._alien_jpeg_bytes();
         const size = this.module._alien_jpeg_size();

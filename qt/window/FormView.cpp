@@ -12,23 +12,22 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QWindow>
 
 namespace {
 
 QColor const button_face = DisplayListPainter::color_of(view::classic::button_face);
-
-Qt::WindowStates const frame_states = Qt::WindowMinimized | Qt::WindowMaximized;
 }
 
-FormView::FormView(rt::Window& window)
+FormView::FormView(rt::Window& window, PictureImages& pictures)
     : m_window(window)
     , m_look(window)
-    , m_pacer(*this, [&clock = window.program().clock()] { return clock.elapsed_ns(); },
+    , m_pictures(pictures)
+    , m_frame(new FrameStateSync(*this, window, [this] { return model_client_size(); }))
+    , m_pacer(
+          *this, [&clock = window.program().clock()] { return clock.elapsed_ns(); },
           [&clock = window.program().clock()]() -> std::optional<std::int64_t> {
               // The game's ticks are the ones a paint must not hold up.
               auto const deadline = clock.deadline();
@@ -69,8 +68,7 @@ void FormView::add_button(rt::CommandButton& button)
     // focus: Tab, Shift+Tab and a click on the window's surface or a label
     // leave it there.
     setFocusPolicy(Qt::NoFocus);
-    connect(push_button, &QPushButton::clicked, this,
-        [&button] { button.user_click(); });
+    connect(push_button, &QPushButton::clicked, this, [&button] { button.user_click(); });
     m_buttons.emplace_back(&button, push_button);
 }
 
@@ -90,7 +88,7 @@ QPushButton* FormView::button_of(rt::CommandButton const& button) const
 void FormView::show()
 {
     QWidget::show();
-    windowHandle()->installEventFilter(this);
+    m_frame->watch_window_system();
     activateWindow();
 }
 
@@ -99,56 +97,9 @@ void FormView::hide()
     QWidget::hide();
 }
 
-// Applied from the event loop: the model may resize the window from inside
-// one of this widget's own event handlers.
 void FormView::frame_changed()
 {
-    if (std::exchange(m_frame_pending, true))
-        return;
-    QMetaObject::invokeMethod(
-        this, [this] {
-            m_frame_pending = false;
-            apply_frame();
-        },
-        Qt::QueuedConnection);
-}
-
-void FormView::apply_frame()
-{
-    QScopedValueRollback const applying(m_applying_frame, true);
-    if (m_window.state() == rt::WindowState::Normal && (windowState() & frame_states)) {
-        if (isVisible())
-            showNormal();
-        else
-            setWindowState(windowState() & ~frame_states);
-    }
-    if (m_window.state() == rt::WindowState::Minimized && isVisible() && !(windowState() & Qt::WindowMinimized))
-        showMinimized();
-    if (m_window.state() == rt::WindowState::Maximized)
-        return;
-    m_resize_waits_for_normal_state = size_waits_for_normal_state();
-    if (!m_resize_waits_for_normal_state)
-        resize(model_client_size());
-}
-
-// A Wayland compositor takes a maximized window's size from its own
-// configure, and ends the connection of a client that commits another size
-// before it has configured the window back to normal. X11 takes the size
-// at once. The frame's maximize button asks for the state before the
-// compositor grants it, and the grant reaches this widget after Qt has
-// already acknowledged it: a state asked for counts as one granted.
-bool FormView::size_waits_for_normal_state() const
-{
-    auto const asked = windowHandle() ? windowHandle()->windowStates() : Qt::WindowStates();
-    return ((m_configured_states | asked) & Qt::WindowMaximized)
-        && QGuiApplication::platformName().startsWith("wayland");
-}
-
-void FormView::window_system_state_changed(Qt::WindowStates states)
-{
-    m_configured_states = states;
-    if (m_resize_waits_for_normal_state && !size_waits_for_normal_state())
-        frame_changed();
+    m_frame->frame_changed();
 }
 
 void FormView::control_changed(rt::Control const& control)
@@ -221,7 +172,8 @@ void FormView::keyPressEvent(QKeyEvent* event)
 void FormView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_applying_frame || !isVisible() || (windowState() & frame_states) || event->size() == model_client_size())
+    if (m_frame->applying() || !isVisible() || (windowState() & FrameStateSync::frame_states)
+        || event->size() == model_client_size())
         return;
     give(rt::client_resized(event->size().width(), event->size().height()));
 }
@@ -229,7 +181,7 @@ void FormView::resizeEvent(QResizeEvent* event)
 void FormView::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || m_applying_frame)
+    if (event->type() != QEvent::WindowStateChange || m_frame->applying())
         return;
     auto const state = windowState();
     if (state & Qt::WindowMinimized) {
@@ -245,15 +197,6 @@ void FormView::changeEvent(QEvent* event)
     // manager may have restored to any size (one dragged while minimized,
     // the one before a maximize): the frame follows the model all the same.
     frame_changed();
-}
-
-// The window system tells the window itself each state it configures, also
-// one that this program asked for: the widget hears only of changes.
-bool FormView::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == windowHandle() && event->type() == QEvent::WindowStateChange && event->spontaneous())
-        window_system_state_changed(windowHandle()->windowStates());
-    return QWidget::eventFilter(watched, event);
 }
 
 // The model ends the program, which hides every window; Qt closes nothing.

@@ -41,6 +41,16 @@ std::int64_t FramePacer::input_gap_ns() const
     return frame_period_ns() / 3;
 }
 
+bool FramePacer::carries_input() const
+{
+    return m_next == Next::ChangedByInput || m_next == Next::HeldForTickWithInput;
+}
+
+bool FramePacer::held_for_tick() const
+{
+    return m_next == Next::HeldForTick || m_next == Next::HeldForTickWithInput;
+}
+
 std::int64_t FramePacer::earliest_frame() const
 {
     return m_last_frame ? *m_last_frame + frame_period_ns() : m_clock();
@@ -55,7 +65,8 @@ std::int64_t FramePacer::earliest_input_frame() const
 // paints it whole.
 void FramePacer::picture_changed()
 {
-    m_pending = true;
+    if (m_next == Next::Painted)
+        m_next = Next::Changed;
     if (!m_scheduled_at && m_widget.isVisible())
         schedule(std::max(earliest_frame(), m_clock()));
 }
@@ -64,13 +75,15 @@ void FramePacer::picture_changed()
 // when the gap is over, or sooner with the next frame for the ticks.
 void FramePacer::input_handled()
 {
-    if (!m_pending || !m_widget.isVisible())
+    if (m_next == Next::Painted || !m_widget.isVisible())
         return;
-    m_input_pending = true;
     // A frame waiting just past the tick it would have held up shows this
     // input too, and soon; painting now would hold the tick up after all.
-    if (m_waited_for_tick)
+    if (held_for_tick()) {
+        m_next = Next::HeldForTickWithInput;
         return;
+    }
+    m_next = Next::ChangedByInput;
     auto const at = earliest_input_frame();
     if (m_clock() >= at)
         paint_clear_of_ticks();
@@ -82,7 +95,7 @@ void FramePacer::frame_boundary()
 {
     m_painting_for = m_scheduled_at;
     m_scheduled_at.reset();
-    if (m_pending)
+    if (m_next != Next::Painted)
         paint_clear_of_ticks();
 }
 
@@ -98,8 +111,8 @@ bool FramePacer::tick_falls_within(std::int64_t now, std::int64_t span) const
 void FramePacer::paint_clear_of_ticks()
 {
     auto const now = m_clock();
-    if (!m_waited_for_tick && tick_falls_within(now, m_paint_cost_ns + paint_margin_ns)) {
-        m_waited_for_tick = true;
+    if (!held_for_tick() && tick_falls_within(now, m_paint_cost_ns + paint_margin_ns)) {
+        m_next = carries_input() ? Next::HeldForTickWithInput : Next::HeldForTick;
         schedule(*m_next_tick() + ns_per_ms);
         return;
     }
@@ -120,13 +133,11 @@ void FramePacer::paint_now()
 void FramePacer::frame_painted(std::int64_t from, std::int64_t to)
 {
     m_last_frame = m_painting_for.value_or(from);
-    if (m_input_pending)
+    if (carries_input())
         m_last_input_frame = m_last_frame;
     m_painting_for.reset();
     m_paint_cost_ns = to - from;
-    m_pending = false;
-    m_input_pending = false;
-    m_waited_for_tick = false;
+    m_next = Next::Painted;
     m_timer.stop();
     m_scheduled_at.reset();
 }

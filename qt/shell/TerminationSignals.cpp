@@ -51,7 +51,7 @@ TerminationSignals::~TerminationSignals()
 
 bool TerminationSignals::listen() const
 {
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = handle_signal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

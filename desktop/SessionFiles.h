@@ -27,8 +27,12 @@ public:
     // pipe whose reader left, the file deleted); the game goes on.
     void recording_failed(std::string const& why) const;
 
+    // Whether the replay is recorded too: a recording holds only what a
+    // player can do.
+    enum class Replay { Played, Recorded };
+
 private:
-    bool check_replay(std::string const& path, bool recorded);
+    bool check_replay(std::string const& path, Replay replay);
 
     bool m_opened = true;
     std::string m_recording_path;

@@ -2,8 +2,8 @@
 
 #include "DisplayList.h"
 #include "FramePacer.h"
+#include "FrameStateSync.h"
 #include "InputEvent.h"
-#include "PictureImages.h"
 #include "WindowLook.h"
 #include "WindowSystem.h"
 
@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+class PictureImages;
 class QPushButton;
 
 namespace rt {
@@ -25,10 +26,12 @@ class Window;
 // One window of the game on the desktop: paints the window's objects from
 // the model, turns the player's mouse, keys and frame operations into the
 // window's events, and keeps its frame in step with the model's Width,
-// Height and window state.
+// Height and window state (FrameStateSync).
 class FormView final : public QWidget, public rt::WindowView {
 public:
-    explicit FormView(rt::Window& window);
+    // `pictures` are the pictures as every window of the program shows
+    // them, decoded or drawn once for them all.
+    FormView(rt::Window& window, PictureImages& pictures);
 
     void show() override;
     void hide() override;
@@ -50,15 +53,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Hands the program what the player did to this window.
     void give(rt::InputEvent const& event);
     void add_button(rt::CommandButton& button);
-    void apply_frame();
-    bool size_waits_for_normal_state() const;
-    void window_system_state_changed(Qt::WindowStates states);
     void mark_changed(rt::Control const& control);
     void paint_changes();
     void paint_region(QRegion const& region);
@@ -68,15 +67,11 @@ private:
     // What the last frame drew, kept for its room.
     view::DisplayList m_display_list;
     std::vector<std::pair<rt::CommandButton const*, QPushButton*>> m_buttons;
-    PictureImages m_pictures;
+    PictureImages& m_pictures;
     // Where each object was last drawn, and what the next frame must repaint.
     std::unordered_map<rt::Control const*, QRect> m_painted_at;
     QRegion m_dirty;
-    bool m_frame_pending = false;
-    bool m_applying_frame = false;
-    // The window's state as the window system last configured it, which a
-    // request of this program changes only once the window system agrees.
-    Qt::WindowStates m_configured_states;
-    bool m_resize_waits_for_normal_state = false;
+    // A child of this widget, which owns it.
+    FrameStateSync* m_frame;
     FramePacer m_pacer;
 };

@@ -25,7 +25,7 @@ std::string shown(std::string const& path)
 
 SessionFiles::SessionFiles(CommandLine const& line)
 {
-    if (line.replay && !check_replay(*line.replay, line.record.has_value())) {
+    if (line.replay && !check_replay(*line.replay, line.record ? Replay::Recorded : Replay::Played)) {
         m_opened = false;
         return;
     }
@@ -59,8 +59,8 @@ std::string first_word(session::Command const& command)
 // Reads every line of the script; tells the first that does not read, or
 // that a recording cannot hold when the replay is recorded, and returns
 // false. Keeps the commands where `kept` is given.
-bool check_lines(
-    std::istream& file, std::string const& path, bool recorded, std::optional<std::vector<session::Command>>& kept)
+bool check_lines(std::istream& file, std::string const& path, SessionFiles::Replay replay,
+    std::optional<std::vector<session::Command>>& kept)
 {
     try {
         session::RecordingReader reader(file);
@@ -68,7 +68,7 @@ bool check_lines(
             auto* command = std::get_if<session::Command>(&line->content);
             if (!command)
                 continue;
-            if (recorded && !recordable(*command)) {
+            if (replay == SessionFiles::Replay::Recorded && !recordable(*command)) {
                 std::cerr << "alienball: cannot record the replay of " << session::printable_text(path, 200)
                           << ": its line " << line->number << " is a '" << first_word(*command)
                           << "' line, which a recording does not hold.\n";
@@ -90,7 +90,7 @@ bool check_lines(
 // a bad line is told before any window opens. Only one line is held at a
 // time; the replay reads the file again as it plays, but a pipe
 // (`--replay <(...)`) is read once, and its commands are kept.
-bool SessionFiles::check_replay(std::string const& path, bool recorded)
+bool SessionFiles::check_replay(std::string const& path, Replay replay)
 {
     errno = 0;
     std::ifstream file(path, std::ios::binary);
@@ -102,7 +102,7 @@ bool SessionFiles::check_replay(std::string const& path, bool recorded)
     std::optional<std::vector<session::Command>> kept;
     if (!std::filesystem::is_regular_file(path, ignored))
         kept.emplace();
-    if (!check_lines(file, path, recorded, kept))
+    if (!check_lines(file, path, replay, kept))
         return false;
     if (kept)
         m_replay_script.emplace(std::move(*kept));

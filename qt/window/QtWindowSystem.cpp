@@ -9,7 +9,7 @@
 
 std::unique_ptr<rt::WindowView> QtWindowSystem::create_view(rt::Window& window)
 {
-    auto view = std::make_unique<FormView>(window);
+    auto view = std::make_unique<FormView>(window, m_pictures);
     if (frames_log().isDebugEnabled())
         new FrameLog(*view);
     m_views.emplace_back(view.get());

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QProcessEnvironment>
-#include <QtGlobal>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <optional>
 #include <string>

@@ -4,7 +4,6 @@
 #include "Picture.h"
 #include "PictureScale.h"
 
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -20,10 +19,8 @@ QImage drawable(QImage const& rgb)
 QImage const& PictureImages::at_ratio(rt::Picture const& picture, double device_pixel_ratio)
 {
     QImage const& own = decoded(picture);
-    int const side = view::side_at_ratio(own.width(), device_pixel_ratio);
-    if (side == own.width() || !picture.draw)
-        return own;
-    return drawn(picture, side);
+    auto const side = view::drawing_side(picture, own.width(), device_pixel_ratio);
+    return side ? drawn(picture, *side) : own;
 }
 
 QImage const& PictureImages::decoded(rt::Picture const& picture)

@@ -49,6 +49,25 @@ private:
     void schedule(std::int64_t at);
     void schedule_sooner(std::int64_t at);
 
+    // What the next frame has to show, and whether it has already waited
+    // past a tick once. Every frame painted, whoever asked for it, brings the
+    // pacer back to Painted.
+    enum class Next {
+        // Nothing changed since the last frame.
+        Painted,
+        // The game's ticks changed something.
+        Changed,
+        // The player's input changed something as well: the frame counts
+        // as one that carries input.
+        ChangedByInput,
+        // Changed, and held until just past the game's next tick.
+        HeldForTick,
+        // Changed by input too, and held until just past the next tick.
+        HeldForTickWithInput,
+    };
+    bool carries_input() const;
+    bool held_for_tick() const;
+
     QWidget& m_widget;
     Clock m_clock;
     QTimer m_timer;
@@ -60,7 +79,5 @@ private:
     // The boundary the frame being painted was scheduled for, if any.
     std::optional<std::int64_t> m_painting_for;
     std::int64_t m_paint_cost_ns = 0;
-    bool m_pending = false;
-    bool m_input_pending = false;
-    bool m_waited_for_tick = false;
+    Next m_next = Next::Painted;
 };

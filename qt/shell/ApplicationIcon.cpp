@@ -1,15 +1,12 @@
 #include "ApplicationIcon.h"
 
-#include "PictureImages.h"
-
 #include <QPixmap>
 
 // The 60-pixel size doubles each pixel of the JPEG rather than drawing the
 // saucer anew: drawing it costs start-up a few milliseconds, for a size only
 // a title bar on a doubled screen shows.
-QIcon application_icon(rt::Picture const& picture)
+QIcon application_icon(QImage const& saucer)
 {
-    QImage const saucer = PictureImages().at_ratio(picture, 1);
     QIcon icon;
     for (int const factor : { 1, 2 })
         icon.addPixmap(
