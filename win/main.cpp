@@ -3,6 +3,7 @@
 
 #include "Arguments.h"
 #include "CommandLine.h"
+#include "ExitStatus.h"
 #include "PlayerMessages.h"
 #include "SessionFiles.h"
 #include "WindowsGame.h"
@@ -39,7 +40,7 @@ int main()
         std::cerr.rdbuf(standard_error);
     if (!files.opened()) {
         messages.warn(told.str());
-        return 2;
+        return exit_code(ExitStatus::BadStart);
     }
     // The imaging component decodes the alien picture.
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);

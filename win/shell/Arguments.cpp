@@ -1,25 +1,16 @@
 #include "Arguments.h"
 
 #include "CommandLine.h"
+#include "ExitStatus.h"
 
 #include <windows.h>
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
-
-constexpr char const* usage = "Usage: alienball [options]\n"
-                              "A paddle, a ball and a marching formation of 28 aliens.\n"
-                              "\n"
-                              "Options:\n"
-                              "  -h, --help        Show this help and exit.\n"
-                              "  -v, --version     Show the version and exit.\n"
-                              "  --record FILE     Record the session into FILE, as a script that\n"
-                              "                    alienball-sim --verify FILE replays.\n"
-                              "  --replay FILE     Play the script in FILE in the window, then hand\n"
-                              "                    the game over to the player.\n";
 
 std::string utf8(wchar_t const* text)
 {
@@ -31,9 +22,36 @@ std::string utf8(wchar_t const* text)
     return result;
 }
 
-CommandLineAnswer mistake(std::string const& what)
+CommandLineAnswer mistake(std::string const& sentence)
 {
-    return { 2, "alienball: " + what + "\n\n" + usage, true };
+    return { exit_code(ExitStatus::BadStart), mistake_text(sentence), true };
+}
+
+// The option a word names: "-h", "--help", "/?" (as Windows programs take
+// it), with its value after "=" when given so.
+struct Named {
+    Option const* option = nullptr;
+    std::string_view name;
+    std::optional<std::string_view> value;
+};
+
+Named named_by(std::string_view word)
+{
+    if (word == "/?")
+        word = "-?";
+    if (!word.starts_with('-') || word == "-" || word == "--")
+        return {};
+    auto const dashes = word.starts_with("--") ? 2 : 1;
+    auto name = word.substr(dashes);
+    std::optional<std::string_view> value;
+    if (auto const equals = name.find('='); equals != std::string_view::npos) {
+        value = name.substr(equals + 1);
+        name = name.substr(0, equals);
+    }
+    for (auto const& option : command_line_options)
+        if (std::find(option.names.begin(), option.names.end(), name) != option.names.end() && !name.empty())
+            return { &option, name, value };
+    return { nullptr, name, value };
 }
 
 }
@@ -53,32 +71,29 @@ std::variant<CommandLine, CommandLineAnswer> read_arguments(std::vector<std::str
 {
     CommandLine line;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
-        std::string_view argument = arguments[i];
-        if (argument == "-h" || argument == "--help" || argument == "-?" || argument == "/?")
-            return CommandLineAnswer { 0, usage, false };
-        if (argument == "-v" || argument == "--version")
-            return CommandLineAnswer { 0, std::string("alienball ") + program_version() + "\n", false };
-        std::optional<std::string>* file = nullptr;
-        std::string_view name;
-        for (auto [option, value] : { std::pair { std::string_view("--record"), &line.record },
-                 std::pair { std::string_view("--replay"), &line.replay } }) {
-            if (argument == option || argument.starts_with(std::string(option) + "=")) {
-                file = value;
-                name = option;
-            }
+        std::string_view const word = arguments[i];
+        auto const named = named_by(word);
+        if (!named.option) {
+            if (word.starts_with('-') && word.size() > 1)
+                return mistake(unknown_option(named.name));
+            return mistake(unexpected_argument(word));
         }
-        if (!file) {
-            if (argument.starts_with("-"))
-                return mistake("Unknown option '" + std::string(argument.substr(argument.find_first_not_of('-')))
-                    + "'.");
-            return mistake("Unexpected argument '" + std::string(argument) + "'.");
+        switch (named.option->kind) {
+        case OptionKind::Help:
+            return CommandLineAnswer { exit_code(ExitStatus::Ended), std::string(usage_text()), false };
+        case OptionKind::Version:
+            return CommandLineAnswer { exit_code(ExitStatus::Ended), version_text(), false };
+        case OptionKind::Record:
+        case OptionKind::Replay: {
+            auto& file = named.option->kind == OptionKind::Record ? line.record : line.replay;
+            if (named.value)
+                file = std::string(*named.value);
+            else if (i + 1 < arguments.size())
+                file = arguments[++i];
+            else
+                return mistake(missing_value(word));
+            break;
         }
-        if (argument.size() > name.size()) {
-            *file = std::string(argument.substr(name.size() + 1));
-        } else if (i + 1 < arguments.size()) {
-            *file = arguments[++i];
-        } else {
-            return mistake("Missing value after '" + std::string(argument) + "'.");
         }
     }
     return line;

@@ -1,5 +1,6 @@
 #include "WindowsGame.h"
 
+#include "ExitStatus.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "FormWindow.h"
@@ -16,9 +17,6 @@
 
 namespace {
 
-// The game ended as asked, but the recording it was asked for stopped
-// short: a full disk, a file deleted meanwhile.
-constexpr int recording_cut_status = 3;
 constexpr std::size_t longest_message = 1000;
 
 }
@@ -62,6 +60,8 @@ int WindowsGame::play()
                 });
             m_replay->prepare();
         }
+        if (WinTickLog::wanted())
+            m_tick_log.emplace(m_project, m_clock);
         m_project.start();
         if (auto* recording = m_files.recording(); recording && m_project.running()) {
             double const scale = m_window_system.view_of(m_project.form1())
@@ -82,18 +82,19 @@ int WindowsGame::play()
         if (m_project.state() == rt::ProgramState::Failed)
             return fail(m_project.error_message());
         if (m_recorder && !m_recorder->writing())
-            return recording_cut_status;
+            return exit_code(ExitStatus::RecordingCut);
     } catch (std::exception const& error) {
         return fail(error.what());
     }
-    return 0;
+    return exit_code(ExitStatus::Ended);
 }
 
 void WindowsGame::stop()
 {
     m_stop_asked = true;
     if (!m_project.running()) {
-        PostQuitMessage(m_project.state() == rt::ProgramState::Failed ? 1 : 0);
+        PostQuitMessage(exit_code(
+            m_project.state() == rt::ProgramState::Failed ? ExitStatus::RunTimeError : ExitStatus::Ended));
         return;
     }
     auto close = rt::InputEvent::of_kind(rt::InputEvent::Kind::Close);
@@ -113,5 +114,5 @@ int WindowsGame::fail(std::string const& message) const
     m_messages.note("alienball: " + text + "\n");
     if (!m_stop_asked)
         MessageBoxW(nullptr, wide(text).c_str(), L"alienball", MB_OK | MB_ICONERROR);
-    return 1;
+    return exit_code(ExitStatus::RunTimeError);
 }

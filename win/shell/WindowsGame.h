@@ -7,6 +7,7 @@
 #include "ScriptPlayer.h"
 #include "StopRequests.h"
 #include "WinClock.h"
+#include "WinTickLog.h"
 #include "WinWindowSystem.h"
 
 #include <optional>
@@ -46,5 +47,6 @@ private:
     HANDLE m_replay_timer = nullptr;
     std::optional<session::ScriptPlayer> m_replay;
     std::optional<session::Recorder> m_recorder;
+    std::optional<WinTickLog> m_tick_log;
     bool m_stop_asked = false;
 };

@@ -24,6 +24,8 @@ public:
     std::int64_t elapsed_ns() const override;
     void start() override;
     std::int64_t real_elapsed_ns() const override;
+    // Program time 0 on the performance counter, in nanoseconds.
+    std::int64_t start_ns() const { return m_start_ns; }
 
     // A held clock wakes for nothing past the hold, and is punctual; see
     // session::HoldableClock.

@@ -18,10 +18,11 @@ FormWindow* WinWindowSystem::view_of(rt::Window const& window) const
     return nullptr;
 }
 
-// Posted: the loop ends once it runs, after the handler under way.
-void WinWindowSystem::program_ended(rt::Program& program)
+// Posted: the loop ends once it runs, after the handler under way; the
+// game's shell tells how the program ended.
+void WinWindowSystem::program_ended(rt::Program&)
 {
     for (auto* view : m_views)
         view->hide();
-    PostQuitMessage(program.state() == rt::ProgramState::Failed ? 1 : 0);
+    PostQuitMessage(0);
 }

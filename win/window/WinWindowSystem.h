@@ -12,8 +12,7 @@ class FormWindow;
 class WinWindowSystem final : public rt::WindowSystem {
 public:
     std::unique_ptr<rt::WindowView> create_view(rt::Window& window) override;
-    // Hides every window and ends the message loop with the program's exit
-    // status: 1 after a run-time error, else 0.
+    // Hides every window and ends the message loop.
     void program_ended(rt::Program& program) override;
 
     FormWindow* view_of(rt::Window const& window) const;

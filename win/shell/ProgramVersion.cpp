@@ -1,6 +1,0 @@
-#include "CommandLine.h"
-
-char const* program_version()
-{
-    return ALIENBALL_VERSION;
-}

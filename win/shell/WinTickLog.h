@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ProgramObserver.h"
+
+class WinClock;
+namespace rt {
+class Program;
+}
+
+// Writes one line per tick on standard error, as the Linux desktop's
+// alienball.timers log does ("tick NAME due=D at=A", microseconds of the
+// performance counter): how the tests and bench/ see the ticks' timing.
+// Made when the desktop's logging rule asks for it (QT_LOGGING_RULES with
+// alienball.timers=true, the same switch on both desktops); it watches the
+// program for its lifetime.
+class WinTickLog final : public rt::ProgramObserver {
+public:
+    WinTickLog(rt::Program& program, WinClock const& clock);
+    ~WinTickLog();
+    WinTickLog(WinTickLog const&) = delete;
+    WinTickLog& operator=(WinTickLog const&) = delete;
+
+    // Whether the environment asks for the log.
+    static bool wanted();
+
+    void tick_starting(rt::Timer const& timer, rt::Milliseconds due) override;
+
+private:
+    rt::Program& m_program;
+    WinClock const& m_clock;
+};
