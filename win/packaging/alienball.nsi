@@ -3,7 +3,8 @@
 ; that removes everything it installed. Built by makensis from the build
 ; (win/CMakeLists.txt, target windows_packages), which defines VERSION,
 ; EXE, ICON, LICENSE, README and OUTFILE.
-Unicode true
+; A 64-bit installer for the 64-bit game (Wine runs it without 32-bit support).
+Target amd64-unicode
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
 

@@ -22,7 +22,7 @@ WinTickLog::~WinTickLog()
 
 bool WinTickLog::wanted()
 {
-    char const* rules = std::getenv("QT_LOGGING_RULES");
+    char const* rules = std::getenv("ALIENBALL_LOGGING_RULES");
     return rules && std::string_view(rules).find("alienball.timers=true") != std::string_view::npos;
 }
 

@@ -10,9 +10,10 @@ class Program;
 // Writes one line per tick on standard error, as the Linux desktop's
 // alienball.timers log does ("tick NAME due=D at=A", microseconds of the
 // performance counter): how the tests and bench/ see the ticks' timing.
-// Made when the desktop's logging rule asks for it (QT_LOGGING_RULES with
-// alienball.timers=true, the same switch on both desktops); it watches the
-// program for its lifetime.
+// Made when ALIENBALL_LOGGING_RULES holds alienball.timers=true, the rule
+// the Linux desktop reads from QT_LOGGING_RULES (Wine hands no QT_
+// variable on to a Windows program); it watches the program for its
+// lifetime.
 class WinTickLog final : public rt::ProgramObserver {
 public:
     WinTickLog(rt::Program& program, WinClock const& clock);

@@ -96,8 +96,13 @@ class WindowsGameStarter:
         self.desktop.park_pointer()
         folder = self.folder / f"game{len(self.games)}"
         folder.mkdir()
-        game = GameProcess(str(WINE_RUN), [self.windows_program, *[windows_path(arg) for arg in args]],
-                           {**self.wine_env, **(env or {})}, str(folder))
+        env = {**self.wine_env, **(env or {})}
+        # The Linux desktop's logging rules, by the name the Windows game
+        # reads them under: Wine hands no QT_ variable on.
+        if "QT_LOGGING_RULES" in env:
+            env["ALIENBALL_LOGGING_RULES"] = env["QT_LOGGING_RULES"]
+        game = GameProcess(str(WINE_RUN), [self.windows_program, *[windows_path(arg) for arg in args]], env,
+                           str(folder))
         self.games.append(game)
         return game
 
