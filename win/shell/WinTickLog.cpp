@@ -30,6 +30,6 @@ void WinTickLog::tick_starting(rt::Timer const& timer, rt::Milliseconds due)
 {
     long long const at_us = WinClock::counter_ns() / 1000;
     long long const due_us = (m_clock.start_ns() + due * rt::Clock::ns_per_ms) / 1000;
-    std::fprintf(stderr, "tick %s due=%lld at=%lld\n", timer.name().c_str(), due_us, at_us);
+    std::fprintf(stderr, "alienball.timers: tick %s due=%lld at=%lld\n", timer.name().c_str(), due_us, at_us);
     std::fflush(stderr);
 }

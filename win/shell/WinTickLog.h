@@ -8,7 +8,8 @@ class Program;
 }
 
 // Writes one line per tick on standard error, as the Linux desktop's
-// alienball.timers log does ("tick NAME due=D at=A", microseconds of the
+// alienball.timers log does ("alienball.timers: tick NAME due=D at=A",
+// microseconds of the
 // performance counter): how the tests and bench/ see the ticks' timing.
 // Made when ALIENBALL_LOGGING_RULES holds alienball.timers=true, the rule
 // the Linux desktop reads from QT_LOGGING_RULES (Wine hands no QT_
