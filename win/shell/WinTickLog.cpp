@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 WinTickLog::WinTickLog(rt::Program& program, WinClock const& clock)
@@ -20,10 +21,10 @@ WinTickLog::~WinTickLog()
     m_program.stop_observing(*this);
 }
 
-bool WinTickLog::wanted()
+bool WinTickLog::wanted(char const* category)
 {
     char const* rules = std::getenv("ALIENBALL_LOGGING_RULES");
-    return rules && std::string_view(rules).find("alienball.timers=true") != std::string_view::npos;
+    return rules && std::string_view(rules).find(std::string(category) + "=true") != std::string_view::npos;
 }
 
 void WinTickLog::tick_starting(rt::Timer const& timer, rt::Milliseconds due)

@@ -22,8 +22,9 @@ public:
     WinTickLog(WinTickLog const&) = delete;
     WinTickLog& operator=(WinTickLog const&) = delete;
 
-    // Whether the environment asks for the log.
-    static bool wanted();
+    // Whether the environment asks for the log of `category`
+    // ("alienball.timers", "alienball.frames").
+    static bool wanted(char const* category = "alienball.timers");
 
     void tick_starting(rt::Timer const& timer, rt::Milliseconds due) override;
 

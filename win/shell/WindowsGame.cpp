@@ -12,6 +12,7 @@
 #include "TimerArithmetic.h"
 #include "WinPictures.h"
 
+#include <cstdio>
 #include <exception>
 #include <stdexcept>
 
@@ -62,6 +63,14 @@ int WindowsGame::play()
         }
         if (WinTickLog::wanted())
             m_tick_log.emplace(m_project, m_clock);
+        // A line for each frame, as the desktop's alienball.frames log
+        // writes it: how bench/ times the first frame.
+        if (WinTickLog::wanted("alienball.frames"))
+            m_window_system.on_frame([](FormWindow const& view) {
+                std::fprintf(stderr, "alienball.frames: frame %s at=%lld\n", view.form().name().c_str(),
+                    static_cast<long long>(WinClock::counter_ns() / 1000));
+                std::fflush(stderr);
+            });
         m_project.start();
         if (auto* recording = m_files.recording(); recording && m_project.running()) {
             double const scale = m_window_system.view_of(m_project.form1())

@@ -251,6 +251,7 @@ void FormWindow::paint()
         DeleteDC(buffer_dc);
     }
     EndPaint(m_handle, &paint_info);
+    m_system.frame_painted(*this);
 }
 
 void FormWindow::mouse_moved(WPARAM buttons, LPARAM at)

@@ -24,10 +24,18 @@ public:
         if (m_session_end)
             m_session_end();
     }
+    // What a window calls after each frame it painted: the frame log.
+    void on_frame(std::function<void(FormWindow const&)> painted) { m_frame = std::move(painted); }
+    void frame_painted(FormWindow const& view) const
+    {
+        if (m_frame)
+            m_frame(view);
+    }
 
 private:
     // The windows own their views; the program and its windows are gone
     // before the window system is.
     std::vector<FormWindow*> m_views;
     std::function<void()> m_session_end;
+    std::function<void(FormWindow const&)> m_frame;
 };
