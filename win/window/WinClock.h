@@ -11,8 +11,9 @@
 // the moment start() is called. It sleeps until the deadline the program
 // asked for on a waitable timer, which the event loop waits on with the
 // window messages. A high-resolution timer where Windows has one (Windows
-// 10 1803 and later); elsewhere (Wine) an ordinary one with the system's
-// timer period brought down to a millisecond while the clock lives.
+// 10 1803 and later; Wine accepts it, but wakes on whole milliseconds);
+// elsewhere an ordinary one with the system's timer period brought down to
+// a millisecond while the clock lives.
 class WinClock final : public rt::Clock, public session::HoldableClock {
 public:
     // Throws std::runtime_error when no timer can be made.
