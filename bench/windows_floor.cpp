@@ -19,7 +19,8 @@ long long counter_us()
     LARGE_INTEGER now;
     QueryPerformanceFrequency(&frequency);
     QueryPerformanceCounter(&now);
-    return now.QuadPart / frequency.QuadPart * 1'000'000 + now.QuadPart % frequency.QuadPart * 1'000'000 / frequency.QuadPart;
+    return now.QuadPart / frequency.QuadPart * 1'000'000
+        + now.QuadPart % frequency.QuadPart * 1'000'000 / frequency.QuadPart;
 }
 
 LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l)
@@ -29,8 +30,8 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l)
         HDC const dc = BeginPaint(window, &paint);
         SetDCBrushColor(dc, RGB(192, 192, 192));
         FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-        HFONT const font = CreateFontW(-24, 0, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, 0, 0, ANTIALIASED_QUALITY, 0,
-            L"Liberation Sans");
+        HFONT const font = CreateFontW(
+            -24, 0, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, 0, 0, ANTIALIASED_QUALITY, 0, L"Liberation Sans");
         SelectObject(dc, font);
         SetBkMode(dc, TRANSPARENT);
         TextOutW(dc, 500, 450, L"Lives :", 7);

@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <charconv>
 #include <clocale>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #ifdef _WIN32
@@ -25,8 +25,14 @@ void raise_not_a_single(double value)
 
 namespace {
 
-bool is_space(char c) { return c == ' ' || c == '\t'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_space(char c)
+{
+    return c == ' ' || c == '\t';
+}
+bool is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 std::string_view trimmed(std::string_view text)
 {
@@ -111,8 +117,7 @@ std::string text(double value)
     constexpr double exact_whole_limit = 1e15;
     if (std::trunc(value) == value && std::fabs(value) < exact_whole_limit) {
         char digits[32];
-        auto const [end, error] = std::to_chars(std::begin(digits), std::end(digits),
-            static_cast<std::int64_t>(value));
+        auto const [end, error] = std::to_chars(std::begin(digits), std::end(digits), static_cast<std::int64_t>(value));
         return std::string(digits, end);
     }
     // Fractions and huge values: fifteen significant digits, as a counter
@@ -120,8 +125,8 @@ std::string text(double value)
     // which to_chars writes whatever the player's locale).
     constexpr int significant_digits = 15;
     char buffer[40];
-    auto const [end, error] = std::to_chars(std::begin(buffer), std::end(buffer), value,
-        std::chars_format::general, significant_digits);
+    auto const [end, error]
+        = std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::general, significant_digits);
     std::string shown(std::begin(buffer), end);
     // "E", "INF", "NAN", with no locale's idea of capitals.
     std::transform(shown.begin(), shown.end(), shown.begin(),

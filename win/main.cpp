@@ -11,12 +11,11 @@
 #include <windows.h>
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <objbase.h>
+#include <stdlib.h>
 
 #include <iostream>
 #include <sstream>
-
 
 int main()
 {

@@ -28,7 +28,7 @@ TEST(WindowsClock, ADeadlineThatHasPassedWakesAtOnce)
 {
     WinClock clock;
     clock.start();
-    clock.on_wake([] { });
+    clock.on_wake([] {});
     clock.wake_at(-10);
     EXPECT_TRUE(woken_within(clock, 5000));
 }

@@ -102,8 +102,8 @@ void WindowsGame::stop()
 {
     m_stop_asked = true;
     if (!m_project.running()) {
-        PostQuitMessage(exit_code(
-            m_project.state() == rt::ProgramState::Failed ? ExitStatus::RunTimeError : ExitStatus::Ended));
+        PostQuitMessage(
+            exit_code(m_project.state() == rt::ProgramState::Failed ? ExitStatus::RunTimeError : ExitStatus::Ended));
         return;
     }
     auto close = rt::InputEvent::of_kind(rt::InputEvent::Kind::Close);

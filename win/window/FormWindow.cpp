@@ -53,8 +53,8 @@ FormWindow::FormWindow(rt::Window& window, WinWindowSystem& system)
 {
     register_class();
     auto const caption = wide(window.design().caption);
-    m_handle = CreateWindowExW(0, class_name, caption.c_str(), frame_style, CW_USEDEFAULT, CW_USEDEFAULT,
-        CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    m_handle = CreateWindowExW(0, class_name, caption.c_str(), frame_style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+        CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!m_handle)
         throw std::runtime_error("cannot create the window " + window.design().caption);
     SetWindowLongPtrW(m_handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -101,8 +101,7 @@ void FormWindow::place_buttons()
     auto const& font = m_window.design().font;
     m_button_font = GdiPainter::create_font(font, view::font_pixels(font.points) * m_ratio);
     for (auto const& button : m_buttons) {
-        auto const area
-            = device_rect(view::WindowLook::rounded(view::WindowLook::pixels_of(button.control->bounds())));
+        auto const area = device_rect(view::WindowLook::rounded(view::WindowLook::pixels_of(button.control->bounds())));
         MoveWindow(button.handle, area.left, area.top, area.right - area.left, area.bottom - area.top, TRUE);
         SendMessageW(button.handle, WM_SETFONT, reinterpret_cast<WPARAM>(m_button_font), TRUE);
     }

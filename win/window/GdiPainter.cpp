@@ -93,8 +93,8 @@ void GdiPainter::paint(view::PictureItem const& picture)
     int const height = std::min(image.side, picture.box.height);
     if (width <= 0 || height <= 0)
         return;
-    SetDIBitsToDevice(m_dc, picture.box.left, picture.box.top, static_cast<DWORD>(width), static_cast<DWORD>(height),
-        0, static_cast<int>(image.side - height), 0, static_cast<UINT>(image.side), image.pixels.data(), &info,
+    SetDIBitsToDevice(m_dc, picture.box.left, picture.box.top, static_cast<DWORD>(width), static_cast<DWORD>(height), 0,
+        static_cast<int>(image.side - height), 0, static_cast<UINT>(image.side), image.pixels.data(), &info,
         DIB_RGB_COLORS);
 }
 

@@ -23,10 +23,7 @@ public:
     void draw(view::DisplayList const& list);
 
     static COLORREF color_of(rt::Color const& color) { return RGB(color.red, color.green, color.blue); }
-    static RECT rect_of(view::PixelRect const& rect)
-    {
-        return { rect.left, rect.top, rect.right(), rect.bottom() };
-    }
+    static RECT rect_of(view::PixelRect const& rect) { return { rect.left, rect.top, rect.right(), rect.bottom() }; }
     // A font of the design at `pixel_size` device pixels, matched by the
     // families that stand for its face. The caller deletes it.
     static HFONT create_font(rt::Font const& font, double pixel_size);

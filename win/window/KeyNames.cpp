@@ -11,11 +11,10 @@ using Named = std::pair<unsigned, std::string_view>;
 constexpr Named named_keys[] = { { 0x08, "Backspace" }, { 0x09, "Tab" }, { 0x0C, "Clear" }, { 0x0D, "Enter" },
     { 0x10, "Shift" }, { 0x11, "Control" }, { 0x12, "Alt" }, { 0x13, "Pause" }, { 0x14, "CapsLock" },
     { 0x1B, "Escape" }, { 0x20, " " }, { 0x21, "PageUp" }, { 0x22, "PageDown" }, { 0x23, "End" }, { 0x24, "Home" },
-    { 0x25, "ArrowLeft" }, { 0x26, "ArrowUp" }, { 0x27, "ArrowRight" }, { 0x28, "ArrowDown" },
-    { 0x2C, "PrintScreen" }, { 0x2D, "Insert" }, { 0x2E, "Delete" }, { 0x90, "NumLock" }, { 0x91, "ScrollLock" },
+    { 0x25, "ArrowLeft" }, { 0x26, "ArrowUp" }, { 0x27, "ArrowRight" }, { 0x28, "ArrowDown" }, { 0x2C, "PrintScreen" },
+    { 0x2D, "Insert" }, { 0x2E, "Delete" }, { 0x90, "NumLock" }, { 0x91, "ScrollLock" },
     // Left and right modifier keys, as a low-level report may give them.
-    { 0xA0, "Shift" }, { 0xA1, "Shift" }, { 0xA2, "Control" }, { 0xA3, "Control" }, { 0xA4, "Alt" },
-    { 0xA5, "Alt" } };
+    { 0xA0, "Shift" }, { 0xA1, "Shift" }, { 0xA2, "Control" }, { 0xA3, "Control" }, { 0xA4, "Alt" }, { 0xA5, "Alt" } };
 
 // The keypad with NumLock on: VK_NUMPAD0 to VK_NUMPAD9, then its operators.
 constexpr unsigned first_keypad_digit = 0x60;

@@ -4,8 +4,8 @@
 #include "PictureError.h"
 #include "PictureScale.h"
 
-#include <windows.h>
 #include <wincodec.h>
+#include <windows.h>
 
 #include <memory>
 
@@ -73,9 +73,10 @@ WinPictures::Image const& WinPictures::decoded(rt::Picture const& picture)
 {
     auto found = m_images.find({ picture.jpeg.data(), 0 });
     if (found == m_images.end())
-        found = m_images.emplace(std::pair { picture.jpeg.data(), 0 },
-                                decode_jpeg(picture.jpeg.data(), picture.jpeg.size()))
-                    .first;
+        found
+            = m_images
+                  .emplace(std::pair { picture.jpeg.data(), 0 }, decode_jpeg(picture.jpeg.data(), picture.jpeg.size()))
+                  .first;
     return found->second;
 }
 
