@@ -69,8 +69,8 @@ def windows_program():
 
 @pytest.fixture(scope="session")
 def wine_server(windows_program, x_session):
-    """One Wine server for the whole leg, in the build's own prefix, so each
-    game starts without starting Wine anew; stopped at the end."""
+    """The leg's Wine server, in the build's own prefix, made ready once;
+    stopped at the end."""
     env = {**x_session.env, "WINEPREFIX": str(windows_program.parent / "wine"), "WINEDEBUG": "-all"}
     subprocess.run([str(WINE_RUN), "cmd", "/c", "exit"], env=env, check=True, timeout=300,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -111,6 +111,12 @@ class WindowsGameStarter:
             game.stop()
             if game.stderr:
                 print(f"--- {' '.join(game.args)}: standard error\n{game.stderr}")
+        # Wine keeps the mouse buttons' state in its server, and learns of a
+        # release only over one of its windows: a button let go off them (a
+        # game over with the left button held) would stay down for the next
+        # game. The next game starts a fresh server.
+        if self.games:
+            subprocess.run([shutil.which("wineserver"), "-k"], env=self.wine_env, check=False, timeout=30)
 
 
 @pytest.fixture
