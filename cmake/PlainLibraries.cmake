@@ -1,6 +1,7 @@
 # The model, the game, the view and the session are plain C++ that every
-# front end shares: the configuration stops if any of them, or anything it
-# links, links Qt or a browser's library.
+# front end shares, as is what the desktop front ends share: the
+# configuration stops if any of them, or anything it links, links Qt, a
+# browser's library or a Windows system library.
 function(alienball_check_plain_library target)
   set(pending ${target})
   set(seen)
@@ -12,6 +13,10 @@ function(alienball_check_plain_library target)
     list(APPEND seen ${library})
     if(library MATCHES "^Qt[0-9]*::|^Qt[0-9]|emscripten")
       message(FATAL_ERROR "${target} must build without Qt or Emscripten, but links ${library}")
+    endif()
+    # Win32's import libraries: user32, gdi32, windowscodecs, ...
+    if(library MATCHES "^(user32|gdi32|kernel32|windowscodecs|ole32|shell32|comctl32|winmm|uuid)(\\.lib)?$|^-l(user32|gdi32|kernel32|windowscodecs|ole32|shell32|comctl32|winmm|uuid)$")
+      message(FATAL_ERROR "${target} must build without Win32, but links ${library}")
     endif()
     if(TARGET ${library})
       get_target_property(links ${library} LINK_LIBRARIES)

@@ -1,13 +1,13 @@
 #include "Numbers.h"
 
+#include "CLocaleNumbers.h"
 #include "RuntimeError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <clocale>
-#include <cstdlib>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace rt {
@@ -21,8 +21,14 @@ void raise_not_a_single(double value)
 
 namespace {
 
-bool is_space(char c) { return c == ' ' || c == '\t'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_space(char c)
+{
+    return c == ' ' || c == '\t';
+}
+bool is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 std::string_view trimmed(std::string_view text)
 {
@@ -68,14 +74,6 @@ std::string quoted(std::string_view text)
     return "\"" + std::string(text) + "\"";
 }
 
-// The desktop adopts the player's locale, whose decimal point may be a
-// comma; a caption is written and read with a point whatever it is, so that
-// what a counter shows always reads back.
-locale_t c_locale()
-{
-    static locale_t const locale = newlocale(LC_ALL_MASK, "C", locale_t {});
-    return locale;
-}
 
 }
 
@@ -86,7 +84,7 @@ double number(std::string const& caption)
         throw RuntimeError("type mismatch: " + quoted(caption) + " is not a number");
     std::string const digits(body);
     errno = 0;
-    double const value = strtod_l(digits.c_str(), nullptr, c_locale());
+    double const value = c_locale_strtod(digits.c_str());
     if (errno == ERANGE && std::isinf(value))
         throw RuntimeError("overflow: " + quoted(caption) + " is too large a number");
     return value;
@@ -99,17 +97,21 @@ std::string text(double value)
     constexpr double exact_whole_limit = 1e15;
     if (std::trunc(value) == value && std::fabs(value) < exact_whole_limit) {
         char digits[32];
-        auto const [end, error] = std::to_chars(std::begin(digits), std::end(digits),
-            static_cast<std::int64_t>(value));
+        auto const [end, error] = std::to_chars(std::begin(digits), std::end(digits), static_cast<std::int64_t>(value));
         return std::string(digits, end);
     }
     // Fractions and huge values: fifteen significant digits, as a counter
-    // that was given such a number would show it.
+    // that was given such a number would show it ("%.15G" in the C locale,
+    // which to_chars writes whatever the player's locale).
+    constexpr int significant_digits = 15;
     char buffer[40];
-    locale_t const players = uselocale(c_locale());
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    uselocale(players);
-    return buffer;
+    auto const [end, error]
+        = std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::general, significant_digits);
+    std::string shown(std::begin(buffer), end);
+    // "E", "INF", "NAN", with no locale's idea of capitals.
+    std::transform(shown.begin(), shown.end(), shown.begin(),
+        [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    return shown;
 }
 
 Long to_long(std::int64_t value)

@@ -1,9 +1,8 @@
 #include "DecimalReader.h"
 
-#include <clocale>
+#include "CLocaleNumbers.h"
+
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
 #include <string>
 
 namespace session {
@@ -65,14 +64,6 @@ bool has_nonzero_digit(std::string_view text)
     return false;
 }
 
-// The player's locale may write the decimal point as a comma; the numbers
-// read here always have a point.
-locale_t c_locale()
-{
-    static locale_t const locale = newlocale(LC_NUMERIC_MASK, "C", locale_t {});
-    return locale;
-}
-
 }
 
 // The C library's strtof rounds the whole text once, to the nearest float
@@ -84,7 +75,7 @@ std::optional<float> single_from_decimal(std::string_view text, std::chars_forma
     if (!is_number(text, format))
         return std::nullopt;
     std::string const number(text);
-    float const value = strtof_l(number.c_str(), nullptr, c_locale());
+    float const value = rt::c_locale_strtof(number.c_str());
     if (std::isinf(value) || (value == 0 && has_nonzero_digit(text)))
         return std::nullopt;
     return value;

@@ -1,0 +1,53 @@
+#include "CLocaleNumbers.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <locale.h>
+
+namespace rt {
+
+namespace {
+
+#ifdef _WIN32
+using CLocale = _locale_t;
+
+CLocale c_locale()
+{
+    static CLocale const locale = _create_locale(LC_ALL, "C");
+    return locale;
+}
+#else
+using CLocale = locale_t;
+
+CLocale c_locale()
+{
+    static CLocale const locale = newlocale(LC_ALL_MASK, "C", locale_t {});
+    return locale;
+}
+#endif
+
+}
+
+#ifdef _WIN32
+double c_locale_strtod(char const* text)
+{
+    return _strtod_l(text, nullptr, c_locale());
+}
+
+float c_locale_strtof(char const* text)
+{
+    return _strtof_l(text, nullptr, c_locale());
+}
+#else
+double c_locale_strtod(char const* text)
+{
+    return strtod_l(text, nullptr, c_locale());
+}
+
+float c_locale_strtof(char const* text)
+{
+    return strtof_l(text, nullptr, c_locale());
+}
+#endif
+
+}

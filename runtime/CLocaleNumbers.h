@@ -1,0 +1,12 @@
+#pragma once
+
+namespace rt {
+
+// A number's text read as the C locale reads it, whatever locale the player
+// runs the game in: the decimal point is always a point. The C library's
+// conversions, with their rounding and errno, each on its own platform's
+// locale-taking form.
+double c_locale_strtod(char const* text);
+float c_locale_strtof(char const* text);
+
+}

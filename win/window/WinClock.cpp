@@ -1,0 +1,87 @@
+#include "WinClock.h"
+
+#include "TimerArithmetic.h"
+
+#include <timeapi.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+#define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
+#endif
+
+WinClock::WinClock()
+{
+    m_timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
+    m_high_resolution = m_timer != nullptr;
+    if (!m_timer) {
+        m_timer = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
+        if (!m_timer)
+            throw std::runtime_error("cannot create the game's timer");
+        // An ordinary timer fires on the system's timer ticks, 15.6 ms apart
+        // unless asked for finer ones.
+        timeBeginPeriod(1);
+    }
+}
+
+WinClock::~WinClock()
+{
+    CloseHandle(m_timer);
+    if (!m_high_resolution)
+        timeEndPeriod(1);
+}
+
+std::int64_t WinClock::counter_ns()
+{
+    static LARGE_INTEGER const frequency = [] {
+        LARGE_INTEGER counts_per_second;
+        QueryPerformanceFrequency(&counts_per_second);
+        return counts_per_second;
+    }();
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return timer_arithmetic::nanoseconds(now.QuadPart, frequency.QuadPart);
+}
+
+std::int64_t WinClock::elapsed_ns() const
+{
+    auto const real = real_elapsed_ns();
+    return m_hold ? std::min(real, *m_hold * ns_per_ms) : real;
+}
+
+std::int64_t WinClock::real_elapsed_ns() const
+{
+    return counter_ns() - m_start_ns;
+}
+
+void WinClock::start()
+{
+    m_start_ns = counter_ns();
+}
+
+void WinClock::hold_at(std::optional<rt::Milliseconds> limit)
+{
+    m_hold = limit;
+    arm(deadline());
+}
+
+void WinClock::leap_to(rt::Milliseconds limit)
+{
+    hold_at(limit);
+    wake_program_after_leap();
+}
+
+void WinClock::arm(std::optional<rt::Milliseconds> deadline)
+{
+    // A held clock wakes for nothing past the hold: the replay moves it.
+    if (m_hold && deadline && *deadline > *m_hold)
+        deadline.reset();
+    if (!deadline) {
+        CancelWaitableTimer(m_timer);
+        return;
+    }
+    LARGE_INTEGER due;
+    due.QuadPart = timer_arithmetic::relative_due_time(*deadline * ns_per_ms - real_elapsed_ns());
+    SetWaitableTimer(m_timer, &due, 0, nullptr, nullptr, FALSE);
+}

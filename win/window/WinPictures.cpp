@@ -1,0 +1,94 @@
+#include "WinPictures.h"
+
+#include "Picture.h"
+#include "PictureError.h"
+#include "PictureScale.h"
+
+#include <wincodec.h>
+#include <windows.h>
+
+#include <memory>
+
+namespace {
+
+struct Release {
+    void operator()(IUnknown* object) const { object->Release(); }
+};
+template<class T>
+using Com = std::unique_ptr<T, Release>;
+
+void check(HRESULT result, char const* what)
+{
+    if (FAILED(result))
+        throw PictureError(std::string("cannot decode the JPEG picture: ") + what);
+}
+
+}
+
+WinPictures::Image WinPictures::decode_jpeg(std::uint8_t const* bytes, std::size_t size)
+{
+    if (size == 0)
+        throw PictureError("cannot decode the JPEG picture: there are no bytes");
+    IWICImagingFactory* factory_raw = nullptr;
+    check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+              reinterpret_cast<void**>(&factory_raw)),
+        "Windows has no imaging component");
+    Com<IWICImagingFactory> const factory(factory_raw);
+    IWICStream* stream_raw = nullptr;
+    check(factory->CreateStream(&stream_raw), "no stream");
+    Com<IWICStream> const stream(stream_raw);
+    check(stream->InitializeFromMemory(const_cast<BYTE*>(bytes), static_cast<DWORD>(size)), "no stream");
+    IWICBitmapDecoder* decoder_raw = nullptr;
+    check(factory->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder_raw),
+        "not a picture Windows reads");
+    Com<IWICBitmapDecoder> const decoder(decoder_raw);
+    IWICBitmapFrameDecode* frame_raw = nullptr;
+    check(decoder->GetFrame(0, &frame_raw), "no frame");
+    Com<IWICBitmapFrameDecode> const frame(frame_raw);
+    IWICBitmapSource* converted_raw = nullptr;
+    check(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGR, frame.get(), &converted_raw), "no conversion");
+    Com<IWICBitmapSource> const converted(converted_raw);
+    UINT width = 0;
+    UINT height = 0;
+    check(converted->GetSize(&width, &height), "no size");
+    if (width == 0 || width != height)
+        throw PictureError("cannot decode the JPEG picture: it is not square");
+    Image image { static_cast<int>(width), std::vector<std::uint32_t>(std::size_t(width) * height) };
+    check(converted->CopyPixels(nullptr, width * 4, static_cast<UINT>(image.pixels.size() * 4),
+              reinterpret_cast<BYTE*>(image.pixels.data())),
+        "no pixels");
+    return image;
+}
+
+WinPictures::Image const& WinPictures::at_ratio(rt::Picture const& picture, double device_pixel_ratio)
+{
+    Image const& own = decoded(picture);
+    int const side = view::side_at_ratio(own.side, device_pixel_ratio);
+    if (side == own.side || !picture.draw)
+        return own;
+    return drawn(picture, side);
+}
+
+WinPictures::Image const& WinPictures::decoded(rt::Picture const& picture)
+{
+    auto found = m_images.find({ picture.jpeg.data(), 0 });
+    if (found == m_images.end())
+        found
+            = m_images
+                  .emplace(std::pair { picture.jpeg.data(), 0 }, decode_jpeg(picture.jpeg.data(), picture.jpeg.size()))
+                  .first;
+    return found->second;
+}
+
+WinPictures::Image const& WinPictures::drawn(rt::Picture const& picture, int side)
+{
+    auto found = m_images.find({ picture.jpeg.data(), side });
+    if (found == m_images.end()) {
+        std::vector<std::uint8_t> const rgb = picture.draw(side);
+        Image image { side, std::vector<std::uint32_t>(std::size_t(side) * side) };
+        for (std::size_t i = 0; i < image.pixels.size(); ++i)
+            image.pixels[i] = std::uint32_t(rgb[i * 3]) << 16 | std::uint32_t(rgb[i * 3 + 1]) << 8 | rgb[i * 3 + 2];
+        found = m_images.emplace(std::pair { picture.jpeg.data(), side }, std::move(image)).first;
+    }
+    return found->second;
+}
