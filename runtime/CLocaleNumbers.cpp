@@ -33,11 +33,6 @@ double c_locale_strtod(char const* text)
 {
     return _strtod_l(text, nullptr, c_locale());
 }
-
-float c_locale_strtof(char const* text)
-{
-    return _strtof_l(text, nullptr, c_locale());
-}
 #else
 double c_locale_strtod(char const* text)
 {

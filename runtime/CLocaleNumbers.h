@@ -7,6 +7,10 @@ namespace rt {
 // conversions, with their rounding and errno, each on its own platform's
 // locale-taking form.
 double c_locale_strtod(char const* text);
+#ifndef _WIN32
+// Windows' C library has no locale-taking strtof; there the C++ library's
+// floating-point from_chars reads single-precision text instead.
 float c_locale_strtof(char const* text);
+#endif
 
 }

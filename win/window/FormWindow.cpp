@@ -61,8 +61,8 @@ FormWindow::FormWindow(rt::Window& window, WinWindowSystem& system)
     SetWindowLongPtrW(m_handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormWindow::procedure));
     m_ratio = GetDpiForWindow(m_handle) / logical_dpi;
     for (auto* control : window.controls()) {
-        if (control->kind() == rt::ControlKind::CommandButton)
-            add_button(static_cast<rt::CommandButton&>(*control));
+        if (auto* button = control->as<rt::CommandButton>())
+            add_button(*button);
         m_painted_at[control] = view::WindowLook::repaint_area(*control);
     }
     place_buttons();
@@ -193,7 +193,7 @@ void FormWindow::apply_frame()
 
 void FormWindow::control_changed(rt::Control const& control)
 {
-    if (control.kind() == rt::ControlKind::CommandButton) {
+    if (control.as<rt::CommandButton>()) {
         for (auto const& button : m_buttons)
             if (button.control == &control)
                 SetWindowTextW(button.handle, wide(button.control->Caption.value()).c_str());
@@ -371,7 +371,7 @@ LRESULT FormWindow::handle_message(UINT message, WPARAM w, LPARAM l)
         if (HIWORD(w) == BN_CLICKED) {
             for (auto const& button : m_buttons)
                 if (button.handle == reinterpret_cast<HWND>(l))
-                    button.control->user_click();
+                    give(rt::InputEvent::click(*button.control));
             return 0;
         }
         break;

@@ -5,28 +5,42 @@
 
 namespace {
 
-// Windows' virtual-key codes, as winuser.h has them; the table is plain C++,
-// so that the mapping is tested on every build.
-using Named = std::pair<unsigned, std::string_view>;
-constexpr Named named_keys[] = { { 0x08, "Backspace" }, { 0x09, "Tab" }, { 0x0C, "Clear" }, { 0x0D, "Enter" },
-    { 0x10, "Shift" }, { 0x11, "Control" }, { 0x12, "Alt" }, { 0x13, "Pause" }, { 0x14, "CapsLock" },
-    { 0x1B, "Escape" }, { 0x20, " " }, { 0x21, "PageUp" }, { 0x22, "PageDown" }, { 0x23, "End" }, { 0x24, "Home" },
-    { 0x25, "ArrowLeft" }, { 0x26, "ArrowUp" }, { 0x27, "ArrowRight" }, { 0x28, "ArrowDown" }, { 0x2C, "PrintScreen" },
-    { 0x2D, "Insert" }, { 0x2E, "Delete" }, { 0x90, "NumLock" }, { 0x91, "ScrollLock" },
-    // Left and right modifier keys, as a low-level report may give them.
-    { 0xA0, "Shift" }, { 0xA1, "Shift" }, { 0xA2, "Control" }, { 0xA3, "Control" }, { 0xA4, "Alt" }, { 0xA5, "Alt" } };
+// Windows' virtual-key codes, as winuser.h has them, of the keys the game's
+// input knows by a name of their own; the table is plain C++, so that the
+// mapping is tested on every build.
+using NamedVirtualKey = std::pair<unsigned, rt::NamedKey>;
+constexpr NamedVirtualKey named_keys[]
+    = { { 0x08, rt::NamedKey::Backspace }, { 0x09, rt::NamedKey::Tab }, { 0x0C, rt::NamedKey::Clear },
+          { 0x0D, rt::NamedKey::Enter }, { 0x10, rt::NamedKey::Shift }, { 0x11, rt::NamedKey::Control },
+          { 0x12, rt::NamedKey::Alt }, { 0x13, rt::NamedKey::Pause }, { 0x14, rt::NamedKey::CapsLock },
+          { 0x1B, rt::NamedKey::Escape }, { 0x20, rt::NamedKey::Space }, { 0x21, rt::NamedKey::PageUp },
+          { 0x22, rt::NamedKey::PageDown }, { 0x23, rt::NamedKey::End }, { 0x24, rt::NamedKey::Home },
+          { 0x25, rt::NamedKey::ArrowLeft }, { 0x26, rt::NamedKey::ArrowUp }, { 0x27, rt::NamedKey::ArrowRight },
+          { 0x28, rt::NamedKey::ArrowDown }, { 0x2C, rt::NamedKey::PrintScreen }, { 0x2D, rt::NamedKey::Insert },
+          { 0x2E, rt::NamedKey::Delete }, { 0x90, rt::NamedKey::NumLock }, { 0x91, rt::NamedKey::ScrollLock },
+          // Left and right modifier keys, as a low-level report may give them.
+          { 0xA0, rt::NamedKey::Shift }, { 0xA1, rt::NamedKey::Shift }, { 0xA2, rt::NamedKey::Control },
+          { 0xA3, rt::NamedKey::Control }, { 0xA4, rt::NamedKey::Alt }, { 0xA5, rt::NamedKey::Alt } };
+
+std::string_view named_key_of(unsigned virtual_key)
+{
+    for (auto const& [code, key] : named_keys)
+        if (code == virtual_key)
+            return rt::name_of(key);
+    return {};
+}
 
 // The keypad with NumLock on: VK_NUMPAD0 to VK_NUMPAD9, then its operators.
 constexpr unsigned first_keypad_digit = 0x60;
+using Named = std::pair<unsigned, std::string_view>;
 constexpr Named keypad_operators[]
     = { { 0x6A, "*" }, { 0x6B, "+" }, { 0x6C, "," }, { 0x6D, "-" }, { 0x6E, "." }, { 0x6F, "/" } };
 constexpr unsigned first_function_key = 0x70; // VK_F1
 constexpr unsigned function_keys = 24;
 
-template<std::size_t N>
-std::string_view look_up(Named const (&table)[N], unsigned virtual_key)
+std::string_view keypad_operator_of(unsigned virtual_key)
 {
-    for (auto const& [code, name] : table)
+    for (auto const& [code, name] : keypad_operators)
         if (code == virtual_key)
             return name;
     return {};
@@ -50,11 +64,11 @@ WindowsKey key_of_virtual_key(unsigned virtual_key, wchar_t character)
 {
     if (virtual_key >= first_keypad_digit && virtual_key < first_keypad_digit + 10)
         return { std::string(1, static_cast<char>('0' + virtual_key - first_keypad_digit)), true };
-    if (auto const name = look_up(keypad_operators, virtual_key); !name.empty())
+    if (auto const name = keypad_operator_of(virtual_key); !name.empty())
         return { std::string(name), true };
     if (virtual_key >= first_function_key && virtual_key < first_function_key + function_keys)
         return { "F" + std::to_string(virtual_key - first_function_key + 1), false };
-    if (auto const name = look_up(named_keys, virtual_key); !name.empty())
+    if (auto const name = named_key_of(virtual_key); !name.empty())
         return { std::string(name), false };
     // Digits and letters are their own codes whatever the layout gives.
     if ((virtual_key >= '0' && virtual_key <= '9') || (virtual_key >= 'A' && virtual_key <= 'Z'))

@@ -44,12 +44,6 @@ std::int64_t WinClock::counter_ns()
     return timer_arithmetic::nanoseconds(now.QuadPart, frequency.QuadPart);
 }
 
-std::int64_t WinClock::elapsed_ns() const
-{
-    auto const real = real_elapsed_ns();
-    return m_hold ? std::min(real, *m_hold * ns_per_ms) : real;
-}
-
 std::int64_t WinClock::real_elapsed_ns() const
 {
     return counter_ns() - m_start_ns;
@@ -60,23 +54,8 @@ void WinClock::start()
     m_start_ns = counter_ns();
 }
 
-void WinClock::hold_at(std::optional<rt::Milliseconds> limit)
+void WinClock::set_wake_up(std::optional<rt::Milliseconds> deadline)
 {
-    m_hold = limit;
-    arm(deadline());
-}
-
-void WinClock::leap_to(rt::Milliseconds limit)
-{
-    hold_at(limit);
-    wake_program_after_leap();
-}
-
-void WinClock::arm(std::optional<rt::Milliseconds> deadline)
-{
-    // A held clock wakes for nothing past the hold: the replay moves it.
-    if (m_hold && deadline && *deadline > *m_hold)
-        deadline.reset();
     if (!deadline) {
         CancelWaitableTimer(m_timer);
         return;

@@ -63,10 +63,9 @@ WinPictures::Image WinPictures::decode_jpeg(std::uint8_t const* bytes, std::size
 WinPictures::Image const& WinPictures::at_ratio(rt::Picture const& picture, double device_pixel_ratio)
 {
     Image const& own = decoded(picture);
-    int const side = view::side_at_ratio(own.side, device_pixel_ratio);
-    if (side == own.side || !picture.draw)
-        return own;
-    return drawn(picture, side);
+    if (auto const side = view::drawing_side(picture, own.side, device_pixel_ratio))
+        return drawn(picture, *side);
+    return own;
 }
 
 WinPictures::Image const& WinPictures::decoded(rt::Picture const& picture)
