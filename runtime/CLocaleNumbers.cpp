@@ -1,6 +1,7 @@
 #include "CLocaleNumbers.h"
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <locale.h>
 
@@ -33,6 +34,13 @@ double c_locale_strtod(char const* text)
 {
     return _strtod_l(text, nullptr, c_locale());
 }
+
+std::string c_locale_general(double value, int significant_digits)
+{
+    char buffer[64];
+    _snprintf_l(buffer, sizeof buffer, "%.*G", c_locale(), significant_digits, value);
+    return buffer;
+}
 #else
 double c_locale_strtod(char const* text)
 {
@@ -42,6 +50,15 @@ double c_locale_strtod(char const* text)
 float c_locale_strtof(char const* text)
 {
     return strtof_l(text, nullptr, c_locale());
+}
+
+std::string c_locale_general(double value, int significant_digits)
+{
+    char buffer[64];
+    locale_t const players = uselocale(c_locale());
+    std::snprintf(buffer, sizeof buffer, "%.*G", significant_digits, value);
+    uselocale(players);
+    return buffer;
 }
 #endif
 

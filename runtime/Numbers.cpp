@@ -74,7 +74,6 @@ std::string quoted(std::string_view text)
     return "\"" + std::string(text) + "\"";
 }
 
-
 }
 
 double number(std::string const& caption)
@@ -101,17 +100,8 @@ std::string text(double value)
         return std::string(digits, end);
     }
     // Fractions and huge values: fifteen significant digits, as a counter
-    // that was given such a number would show it ("%.15G" in the C locale,
-    // which to_chars writes whatever the player's locale).
-    constexpr int significant_digits = 15;
-    char buffer[40];
-    auto const [end, error]
-        = std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::general, significant_digits);
-    std::string shown(std::begin(buffer), end);
-    // "E", "INF", "NAN", with no locale's idea of capitals.
-    std::transform(shown.begin(), shown.end(), shown.begin(),
-        [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-    return shown;
+    // that was given such a number would show it.
+    return c_locale_general(value, 15);
 }
 
 Long to_long(std::int64_t value)
