@@ -1,6 +1,7 @@
 // Draws the application's icons: the saucer drawn at the largest whole
 // multiple of its own 30 pixels that fits, centred on a transparent square,
-// so it stays crisp at every size. The icons are committed (assets/icons/)
+// so it stays crisp at every size; an icon smaller than the saucer (16
+// pixels, as Windows shows in a title bar) has it drawn at its own size. The icons are committed (assets/icons/)
 // and every front end installs those files; this program redraws them on
 // request and checks that the committed ones are still what it draws.
 //
@@ -13,7 +14,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <string_view>
@@ -31,7 +31,7 @@ QImage saucer_image(int side)
 
 QImage icon_of_size(int size)
 {
-    QImage const saucer = saucer_image(std::max(1, size / saucer_side) * saucer_side);
+    QImage const saucer = saucer_image(size < saucer_side ? size : size / saucer_side * saucer_side);
     QImage icon(size, size, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);
     QPainter painter(&icon);

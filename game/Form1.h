@@ -30,8 +30,12 @@ public:
     static constexpr std::array<std::string_view, 5> label_names { "Kill", "wave", "TheDead", "Label1", "Lives" };
     static constexpr std::array<std::string_view, 2> shape_names { "Padle", "Ball" };
     static constexpr rt::Integer alien_count = 28;
-    // The aliens are `Alien(0)` to `Alien(27)`.
-    static std::string alien_name(rt::Integer index) { return "Alien(" + std::to_string(index) + ")"; }
+    // The aliens are one control array, `Alien(0)` to `Alien(27)`.
+    static constexpr std::string_view alien_array_name = "Alien";
+    static std::string alien_name(rt::Integer index)
+    {
+        return std::string(alien_array_name) + "(" + std::to_string(index) + ")";
+    }
 
     struct Place {
         float left;

@@ -173,7 +173,9 @@ Set set_timer(std::string_view timer, std::string_view property, std::string_vie
 // `Alien(N)`, N a whole number without a sign, as the alien's own name.
 Set set_alien(std::string_view object, std::string_view property, std::string_view value, ScriptError const& unknown)
 {
-    auto const index = parse_integer<rt::Integer>(object.substr(6, object.size() - 7), "alien index", Sign::Refused);
+    auto const opening = Form1::alien_array_name.size() + 1;
+    auto const index
+        = parse_integer<rt::Integer>(object.substr(opening, object.size() - opening - 1), "alien index", Sign::Refused);
     if (index >= Form1::alien_count)
         throw ScriptError { "there is no " + printable_text(object) };
     return set_position_or_visibility(Form1::alien_name(index), Visibility::Settable, property, value, unknown);
@@ -190,7 +192,8 @@ Set set_property(std::string_view target, std::string_view value, std::string_vi
 
     if (is_one_of(Form1::shape_names, object))
         return set_position_or_visibility(std::string(object), Visibility::Fixed, property, value, unknown);
-    if (object.starts_with("Alien(") && object.ends_with(")"))
+    if (object.starts_with(Form1::alien_array_name) && object.substr(Form1::alien_array_name.size()).starts_with('(')
+        && object.ends_with(")"))
         return set_alien(object, property, value, unknown);
     if (is_one_of(Form1::timer_names, object))
         return set_timer(object, property, value, unknown);

@@ -65,7 +65,7 @@ void write_shape(JsonWriter& json, rt::Shape const& shape)
 
 void write_aliens(JsonWriter& json, Form1 const& game)
 {
-    json.key("Alien").begin_array();
+    json.key(Form1::alien_array_name).begin_array();
     for (rt::Integer i = 0; i < game.Alien.count(); ++i) {
         auto const& alien = game.Alien(i);
         json.begin_object();
