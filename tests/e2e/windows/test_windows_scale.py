@@ -1,7 +1,7 @@
 """The game at 150 % (Wine's LogPixels at 144, as a Windows player's
 display setting): the client area is the design's size at that scale, the
-saucers are drawn anew at 45 pixels and shown pixel for pixel, and the session's recording says the
-scale and verifies."""
+saucers are drawn anew at 45 pixels and shown pixel for pixel, and the
+session's recording says the scale and verifies."""
 
 import pathlib
 import subprocess
