@@ -3,10 +3,9 @@
 #include "ApplicationIcon.h"
 #include "FailureMessage.h"
 #include "FontWarmUp.h"
-#include "Form1.h"
-#include "Form2.h"
 #include "Logging.h"
 #include "SessionFiles.h"
+#include "StopRequest.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -36,17 +35,6 @@ void close_message_box()
 {
     if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
         box->reject();
-}
-
-void close_front_window(Project1& project)
-{
-    auto const closing = rt::InputEvent::of_kind(rt::InputEvent::Kind::Close);
-    if (auto* game_over = project.form2_if_created(); game_over && game_over->visible())
-        project.input(*game_over, closing);
-    else if (project.form1().visible())
-        project.input(project.form1(), closing);
-    else
-        project.end_by_close();
 }
 
 }

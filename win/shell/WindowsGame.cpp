@@ -2,13 +2,13 @@
 
 #include "ExitStatus.h"
 #include "Form1.h"
-#include "Form2.h"
 #include "FormWindow.h"
 #include "GdiPainter.h"
 #include "PictureError.h"
 #include "PlayerMessages.h"
 #include "PrintableText.h"
 #include "SessionFiles.h"
+#include "StopRequest.h"
 #include "TimerArithmetic.h"
 #include "WinPictures.h"
 
@@ -106,13 +106,7 @@ void WindowsGame::stop()
             exit_code(m_project.state() == rt::ProgramState::Failed ? ExitStatus::RunTimeError : ExitStatus::Ended));
         return;
     }
-    auto close = rt::InputEvent::of_kind(rt::InputEvent::Kind::Close);
-    if (auto* game_over = m_project.form2_if_created(); game_over && game_over->visible())
-        m_project.input(*game_over, close);
-    else if (m_project.form1().visible())
-        m_project.input(m_project.form1(), close);
-    else
-        m_project.end_by_close();
+    close_front_window(m_project);
 }
 
 // Told on standard error, and in a message box unless the game has been
