@@ -1,5 +1,8 @@
 """The ways a game ends under Wine: END, the close control of either window,
-a run-time error's box."""
+a run-time error's box, a logout."""
+
+import pathlib
+import subprocess
 
 import pytest
 
@@ -9,6 +12,27 @@ from test_endings import (test_a_click_on_end_ends_the_game_with_status_0,
                           test_closing_the_game_over_window_ends_the_game_with_status_0,
                           test_closing_the_game_window_ends_the_game_with_status_0,
                           test_the_paddle_follows_the_held_pointer_out_of_the_window)
+from test_recording import lines_of, verify
 from test_restore_and_focus import test_end_keeps_the_focus_and_return_ends_the_game
+from xsession import wait_until
 
 pytestmark = pytest.mark.windows
+
+
+WINE_RUN = pathlib.Path(__file__).resolve().parents[2] / "windows" / "wine-run"
+
+
+def test_a_logout_ends_the_game_as_its_close_control_does_and_the_recording_verifies(
+        start_game, desktop, windows_program, wine_server, build_dir, tmp_path):
+    recording = tmp_path / "game.txt"
+    game = start_game("--record", recording)
+    assert game.window(desktop, "Form1"), game.stderr
+    assert wait_until(lambda: len(lines_of(recording)) > 2, 10)
+    told = subprocess.run([str(WINE_RUN), str(windows_program.parent / "send_logout.exe")], env=wine_server,
+                          timeout=60, capture_output=True)
+    assert told.returncode == 0, "no game window was told of the logout"
+    assert game.wait_exit(10) == 0, game.stderr
+    lines = lines_of(recording)
+    assert lines[-2] == "close Form1" and lines[-1].startswith('#= {"end":"end",'), lines[-2:]
+    status, verdict = verify(build_dir, recording)
+    assert status == 0, verdict
