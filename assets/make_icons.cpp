@@ -1,11 +1,14 @@
 // Draws the application's icons: the saucer drawn at the largest whole
 // multiple of its own 30 pixels that fits, centred on a transparent square,
 // so it stays crisp at every size; an icon smaller than the saucer (16
-// pixels, as Windows shows in a title bar) has it drawn at its own size. The icons are committed (assets/icons/)
-// and every front end installs those files; this program redraws them on
-// request and checks that the committed ones are still what it draws.
+// pixels, as Windows shows in a title bar) has it drawn at its own size.
+// The icons are committed (assets/icons/) and every front end installs
+// those files; this program redraws them on request and checks that the
+// committed ones are still what it draws.
 //
 //   make_icons FOLDER SIZE...          writes FOLDER/alienball-SIZE.png
+//                                      (then optipng -o7 -strip all on them,
+//                                      as the page fetches them)
 //   make_icons --check FOLDER SIZE...  compares them pixel for pixel
 
 #include "SaucerDrawing.h"
