@@ -59,12 +59,11 @@ class FormationPictures:
 TICK_LOG = {"QT_LOGGING_RULES": "alienball.timers=true"}
 
 
-@pytest.fixture(scope="module")
-def formation_pictures(module_game_starter, desktop, design, screenshots):
+def pictures_of_a_new_game(game_starter, desktop, design, screenshots):
     """The first painted picture of a new game, and one taken once the
     formation has stepped twice more. However late a busy machine paints,
     the game's own log says where the formation must stand in each."""
-    game = GameWindow(module_game_starter(env=TICK_LOG), desktop, design)
+    game = GameWindow(game_starter(env=TICK_LOG), desktop, design)
     assert game.painted_shot() is not None, "Form1 was never painted"
     first = FormationPicture(game)
     if screenshots:
@@ -72,6 +71,11 @@ def formation_pictures(module_game_starter, desktop, design, screenshots):
             desktop.save_picture(game.form1, screenshots / "game.png")
     assert wait_until(lambda: formation_ticks(game) >= first.ticks + 2, 10), "the formation stopped"
     return FormationPictures(first, FormationPicture(game))
+
+
+@pytest.fixture(scope="module")
+def formation_pictures(module_game_starter, desktop, design, screenshots):
+    return pictures_of_a_new_game(module_game_starter, desktop, design, screenshots)
 
 
 def test_all_28_saucers_stand_in_formation_at_the_start(formation_pictures):
