@@ -46,4 +46,28 @@ TEST(WaitMilliseconds, RoundsUpAndStaysBelowInfinite)
     EXPECT_LT(wait_ms(INT64_MAX / 2), 0xFFFFFFFFu);
 }
 
+struct StepCase {
+    std::int64_t until_ns;
+    WakerStep step;
+};
+
+class WakerSteps : public testing::TestWithParam<StepCase> { };
+
+// The waker fires only once its deadline has come, sleeps the last 2 to 3 ms
+// in one go, and waits in whole milliseconds before that, never into the
+// last 2 ms and never for nothing (a wait of 0 would spin).
+TEST_P(WakerSteps, FireOnlyAtTheDeadlineAndWaitWholeMillisecondsBeforeTheLastStretch)
+{
+    EXPECT_EQ(waker_step(GetParam().until_ns), GetParam().step);
+}
+
+using Kind = WakerStep::Kind;
+INSTANTIATE_TEST_SUITE_P(Deadlines, WakerSteps,
+    testing::Values(StepCase { -3'000'000, { Kind::Fire } }, StepCase { 0, { Kind::Fire } },
+        StepCase { 1, { Kind::Sleep, -1 } }, StepCase { 2'500'000, { Kind::Sleep, -25'000 } },
+        StepCase { 3'000'000, { Kind::Sleep, -30'000 } }, StepCase { 3'000'001, { Kind::Wait, 1 } },
+        StepCase { 3'999'999, { Kind::Wait, 1 } }, StepCase { 4'000'000, { Kind::Wait, 2 } },
+        StepCase { 11'000'000, { Kind::Wait, 9 } }, StepCase { 200'000'000, { Kind::Wait, 198 } },
+        StepCase { INT64_MAX / 2, { Kind::Wait, 0x7FFF'FFFE } }));
+
 }

@@ -39,4 +39,40 @@ constexpr std::uint32_t wait_ms(std::int64_t until_ns)
     return static_cast<std::uint32_t>(ms < longest ? ms : longest);
 }
 
+// What the clock's waker thread does next, `until_ns` before its deadline.
+// Wine wakes a waitable timer or a timed wait only on whole milliseconds,
+// but sleeps NtDelayExecution to the microsecond: so the waker waits for a
+// changed deadline in whole milliseconds until the last 2 to 3 ms, then
+// sleeps the rest in one go, and fires once the deadline has come. Each
+// step sleeps: nothing spins.
+struct WakerStep {
+    enum class Kind {
+        Fire, // the deadline has come
+        Wait, // wait `amount` whole milliseconds for the deadline to change
+        Sleep, // sleep the last stretch: `amount` is a relative due time
+    };
+    Kind kind;
+    std::int64_t amount = 0;
+
+    friend constexpr bool operator==(WakerStep const&, WakerStep const&) = default;
+};
+
+// The last stretch is at least this long, the timed waits ending a whole
+// millisecond early at least as their timeouts count whole milliseconds.
+constexpr std::int64_t waker_last_stretch_ns = 2'000'000;
+
+constexpr WakerStep waker_step(std::int64_t until_ns)
+{
+    constexpr std::int64_t ns_per_ms = 1'000'000;
+    if (until_ns <= 0)
+        return { WakerStep::Kind::Fire };
+    if (until_ns <= waker_last_stretch_ns + ns_per_ms)
+        return { WakerStep::Kind::Sleep, relative_due_time(until_ns) };
+    // Rounded down, so that the wait ends 2 to 3 ms before the deadline;
+    // below INFINITE however far the deadline is.
+    constexpr std::int64_t longest = 0x7FFFFFFE;
+    auto const ms = (until_ns - waker_last_stretch_ns) / ns_per_ms;
+    return { WakerStep::Kind::Wait, ms < longest ? ms : longest };
+}
+
 }

@@ -4,14 +4,27 @@
 
 #include <timeapi.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
 #define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
 #endif
 
-WinClock::WinClock()
+WinClock::WakeUps WinClock::best_wake_ups()
+{
+    HMODULE const ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version") ? WakeUps::WakerThread : WakeUps::WaitableTimer;
+}
+
+WinClock::WinClock(WakeUps wake_ups)
+{
+    if (wake_ups == WakeUps::WakerThread)
+        m_waker.emplace();
+    else
+        make_timer();
+}
+
+void WinClock::make_timer()
 {
     m_timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
     m_high_resolution = m_timer != nullptr;
@@ -27,6 +40,8 @@ WinClock::WinClock()
 
 WinClock::~WinClock()
 {
+    if (!m_timer)
+        return;
     CloseHandle(m_timer);
     if (!m_high_resolution)
         timeEndPeriod(1);
@@ -56,6 +71,10 @@ void WinClock::start()
 
 void WinClock::set_wake_up(std::optional<rt::Milliseconds> deadline)
 {
+    if (m_waker) {
+        m_waker->wake_at(deadline ? std::optional(m_start_ns + *deadline * ns_per_ms) : std::nullopt);
+        return;
+    }
     if (!deadline) {
         CancelWaitableTimer(m_timer);
         return;

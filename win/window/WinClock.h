@@ -1,22 +1,33 @@
 #pragma once
 
+#include "DeadlineWaker.h"
 #include "HoldableClock.h"
 
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 
 // The game's clock on Windows: the performance counter, program time 0 being
-// the moment start() is called. It sleeps until the deadline the program
-// asked for on a waitable timer, which the event loop waits on with the
-// window messages. A high-resolution timer where Windows has one (Windows
-// 10 1803 and later; Wine accepts it, but wakes on whole milliseconds);
-// elsewhere an ordinary one with the system's timer period brought down to
-// a millisecond while the clock lives.
+// the moment start() is called. The event loop sleeps, with the window
+// messages, on a kernel object that is signalled at the deadline the program
+// asked for. On Windows that is a high-resolution waitable timer (Windows 10
+// 1803 and later; elsewhere an ordinary one with the system's timer period
+// brought down to a millisecond while the clock lives). Under Wine, whose
+// timers wake only on whole milliseconds, it is the event of a
+// DeadlineWaker, which sleeps to the microsecond.
 class WinClock final : public rt::HoldableClock {
 public:
-    // Throws std::runtime_error when no timer can be made.
-    WinClock();
+    enum class WakeUps {
+        WaitableTimer,
+        WakerThread,
+    };
+    // What wakes the loop on time on this system: the waker thread under
+    // Wine (whose ntdll exports wine_get_version), the timer elsewhere.
+    static WakeUps best_wake_ups();
+
+    // Throws std::runtime_error when no timer or waker can be made.
+    explicit WinClock(WakeUps wake_ups = best_wake_ups());
     ~WinClock() override;
     WinClock(WinClock const&) = delete;
     WinClock& operator=(WinClock const&) = delete;
@@ -27,18 +38,21 @@ public:
     // Program time 0 on the performance counter, in nanoseconds.
     std::int64_t start_ns() const { return m_start_ns; }
 
-    // What the event loop waits on, and calls once it is signalled.
-    HANDLE timer() const { return m_timer; }
+    // What the event loop waits on (the timer, or the waker's event), and
+    // calls once it is signalled.
+    HANDLE timer() const { return m_waker ? m_waker->due_event() : m_timer; }
     void timer_fired() const { wake_program(); }
-    bool high_resolution() const { return m_high_resolution; }
+    WakeUps wake_ups() const { return m_waker ? WakeUps::WakerThread : WakeUps::WaitableTimer; }
 
     // The performance counter in nanoseconds.
     static std::int64_t counter_ns();
 
 private:
     void set_wake_up(std::optional<rt::Milliseconds> deadline) override;
+    void make_timer();
 
     std::int64_t m_start_ns = counter_ns();
     HANDLE m_timer = nullptr;
     bool m_high_resolution = false;
+    std::optional<DeadlineWaker> m_waker;
 };
