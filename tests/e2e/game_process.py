@@ -10,14 +10,15 @@ from xsession import wait_until
 
 class GameProcess:
     """build/alienball started with extra ARGS; stdout and stderr go to files
-    in FOLDER, readable while it runs and after it ends."""
+    in FOLDER, readable while it runs and after it ends. Its standard input
+    is empty unless STDIN names another (a terminal's file descriptor)."""
 
-    def __init__(self, program, args, env, folder):
+    def __init__(self, program, args, env, folder, stdin=subprocess.DEVNULL):
         self.args = [program, *args]
         self._stdout_path = os.path.join(folder, "stdout")
         self._stderr_path = os.path.join(folder, "stderr")
         with open(self._stdout_path, "w") as stdout, open(self._stderr_path, "w") as stderr:
-            self.process = subprocess.Popen(self.args, env=env, stdin=subprocess.DEVNULL,
+            self.process = subprocess.Popen(self.args, env=env, stdin=stdin,
                                             stdout=stdout, stderr=stderr)
 
     @property

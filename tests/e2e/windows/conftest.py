@@ -92,7 +92,7 @@ class WindowsGameStarter:
         self.folder = pathlib.Path(folder)
         self.games = []
 
-    def __call__(self, *args, env=None):
+    def __call__(self, *args, env=None, stdin=subprocess.DEVNULL):
         self.desktop.park_pointer()
         folder = self.folder / f"game{len(self.games)}"
         folder.mkdir()
@@ -102,7 +102,7 @@ class WindowsGameStarter:
         if "QT_LOGGING_RULES" in env:
             env["ALIENBALL_LOGGING_RULES"] = env["QT_LOGGING_RULES"]
         game = GameProcess(str(WINE_RUN), [self.windows_program, *[windows_path(arg) for arg in args]], env,
-                           str(folder))
+                           str(folder), stdin=stdin)
         self.games.append(game)
         return game
 
