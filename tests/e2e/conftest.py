@@ -24,7 +24,7 @@ import pytest
 
 import desktop as desktop_module
 import xsession
-from game_process import GameProcess
+from game_starter import GameStarter
 from game_window import GameWindow
 from screen import Design
 
@@ -75,38 +75,12 @@ def desktop(x_session):
     return desktop_module.Desktop(x_session.env)
 
 
-class GameStarter:
-    """Starts game processes in FOLDER and stops every one it started."""
-
-    def __init__(self, build_dir, x_session, desktop, folder):
-        self.program = str(build_dir / "alienball")
-        self.x_session = x_session
-        self.desktop = desktop
-        self.folder = pathlib.Path(folder)
-        self.games = []
-
-    def __call__(self, *args, env=None):
-        self.desktop.park_pointer()
-        folder = self.folder / f"game{len(self.games)}"
-        folder.mkdir()
-        game = GameProcess(self.program, [str(arg) for arg in args], {**self.x_session.env, **(env or {})},
-                           str(folder))
-        self.games.append(game)
-        return game
-
-    def stop_all(self):
-        for game in self.games:
-            game.stop()
-            if game.stderr:
-                print(f"--- {' '.join(game.args)}: standard error\n{game.stderr}")
-
-
 @pytest.fixture
 def start_game(build_dir, x_session, desktop, tmp_path):
     """start_game(*args, env=None) -> GameProcess: one more game, with extra
     command-line arguments and environment; each is stopped after the
     test, and its standard error is printed (shown when the test fails)."""
-    starter = GameStarter(build_dir, x_session, desktop, tmp_path)
+    starter = GameStarter(build_dir / "alienball", x_session.env, desktop, tmp_path)
     yield starter
     starter.stop_all()
 
@@ -121,6 +95,6 @@ def game(start_game, desktop, design):
 def module_game_starter(build_dir, x_session, desktop, tmp_path_factory):
     """start_game for module fixtures: games that several read-only tests
     look at."""
-    starter = GameStarter(build_dir, x_session, desktop, tmp_path_factory.mktemp("games"))
+    starter = GameStarter(build_dir / "alienball", x_session.env, desktop, tmp_path_factory.mktemp("games"))
     yield starter
     starter.stop_all()

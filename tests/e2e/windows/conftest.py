@@ -19,7 +19,7 @@ import subprocess
 
 import pytest
 
-from game_process import GameProcess
+from game_starter import GameStarter
 from game_window import GameWindow
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -80,43 +80,33 @@ def wine_server(windows_program, x_session):
     server.wait(timeout=30)
 
 
-class WindowsGameStarter:
-    """Starts alienball.exe under Wine in FOLDER, its files named as Windows
-    names them, and stops every one it started (as the X11 leg's starter
-    does)."""
+class WindowsGameStarter(GameStarter):
+    """Starts alienball.exe under Wine, its files named as Windows names
+    them, and stops every one it started (as the X11 leg's starter does)."""
 
     def __init__(self, windows_program, wine_env, desktop, folder):
+        super().__init__(WINE_RUN, wine_env, desktop, folder)
         self.windows_program = str(windows_program)
-        self.wine_env = wine_env
-        self.desktop = desktop
-        self.folder = pathlib.Path(folder)
-        self.games = []
 
-    def __call__(self, *args, env=None, stdin=subprocess.DEVNULL):
-        self.desktop.park_pointer()
-        folder = self.folder / f"game{len(self.games)}"
-        folder.mkdir()
-        env = {**self.wine_env, **(env or {})}
+    def arguments(self, args):
+        return [self.windows_program, *[windows_path(arg) for arg in args]]
+
+    def environment(self, env):
+        env = super().environment(env)
         # The Linux desktop's logging rules, by the name the Windows game
         # reads them under: Wine hands no QT_ variable on.
         if "QT_LOGGING_RULES" in env:
             env["ALIENBALL_LOGGING_RULES"] = env["QT_LOGGING_RULES"]
-        game = GameProcess(str(WINE_RUN), [self.windows_program, *[windows_path(arg) for arg in args]], env,
-                           str(folder), stdin=stdin)
-        self.games.append(game)
-        return game
+        return env
 
     def stop_all(self):
-        for game in self.games:
-            game.stop()
-            if game.stderr:
-                print(f"--- {' '.join(game.args)}: standard error\n{game.stderr}")
+        super().stop_all()
         # Wine keeps the mouse buttons' state in its server, and learns of a
         # release only over one of its windows: a button let go off them (a
         # game over with the left button held) would stay down for the next
         # game. The next game starts a fresh server.
         if self.games:
-            subprocess.run([shutil.which("wineserver"), "-k"], env=self.wine_env, check=False, timeout=30)
+            subprocess.run([shutil.which("wineserver"), "-k"], env=self.env, check=False, timeout=30)
 
 
 @pytest.fixture
