@@ -42,7 +42,6 @@ public:
     // calls once it is signalled.
     HANDLE timer() const { return m_waker ? m_waker->due_event() : m_timer; }
     void timer_fired() const { wake_program(); }
-    WakeUps wake_ups() const { return m_waker ? WakeUps::WakerThread : WakeUps::WaitableTimer; }
 
     // The performance counter in nanoseconds.
     static std::int64_t counter_ns();
