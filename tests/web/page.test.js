@@ -78,7 +78,7 @@ describe("the formation", () => {
                     await page.mouse.move(origin.x + 100 + step * 13, origin.y + 300);
                     await advance(page, 37);
                     const painted = await read_canvas(page, "Form1");
-                    await page.evaluate(() => Module._game_repaint(Module.page.game));
+                    await page.evaluate(() => alienball.module._game_repaint(alienball.game));
                     const whole = await read_canvas(page, "Form1");
                     let differing = 0;
                     for (let y = 0; y < whole.height; ++y)
@@ -314,7 +314,7 @@ describe("game over", () => {
             const verified = verify(script);
             assert.equal(verified.status, 0, verified.output);
             await page.click("#new-game");
-            await page.waitForFunction(() => Module.page.shown.at(-1)?.name === "Form1");
+            await page.waitForFunction(() => alienball.shown.at(-1)?.name === "Form1");
             assert.equal(await page.$eval("#ended", (element) => element.hidden), true);
             await page.close();
         });
@@ -355,7 +355,7 @@ describe("recording", () => {
         // program's rule turns it into one leap.
         await page.evaluate(() => {
             window.test_clock += 5000;
-            Module.page.frame();
+            alienball.frame();
         });
         await play_until_game_over(page);
         await page.keyboard.press("Enter");
