@@ -35,6 +35,12 @@ function fitted(pixels) {
     return `calc(${pixels}px * var(--fit))`;
 }
 
+// Resolves in a task of its own, as soon as the browser can run it.
+function next_task() {
+    return new Promise((resolve) => window.scheduler?.postTask
+        ? scheduler.postTask(resolve, { priority: "user-blocking" }) : setTimeout(resolve));
+}
+
 class Page {
     constructor() {
         // The game's module, once it is ready (start).
@@ -122,13 +128,16 @@ class Page {
         await this.decode_pictures().catch(() => {});
         this.touch.use_button_codes(this.module);
         this.module_ready = true;
-        // Start-up in tasks of its own, each short on a slow phone: the
-        // game, then its pictures at the screen's ratio, then (on the next
-        // animation frame) the first paint.
+        // Start-up in two tasks, each short on a slow phone: the game, then
+        // its pictures at the screen's ratio and its first paint. The second
+        // comes before the browser renders the page without it (as a timer
+        // or an animation frame would not), where the browser can say so.
         this.new_game();
-        await new Promise((resolve) => setTimeout(resolve));
-        if (this.game && !this.stopped)
+        await next_task();
+        if (this.game && !this.stopped) {
             this.module._game_prepare_pictures(this.game, this.drawing_ratio());
+            this.frame();
+        }
         const loop = () => {
             this.frame();
             requestAnimationFrame(loop);
@@ -174,8 +183,7 @@ class Page {
             this.painted_fit = this.fit.changes;
             this.module._game_repaint(this.game);
         }
-        // The game paints its windows on the animation frame after it
-        // starts: the first is the page's first frame.
+        // The first paint after the game starts is the page's first frame.
         if (this.module._game_frame(this.game) && !this.first_frame) {
             this.first_frame = true;
             performance.mark("alienball-first-frame");
@@ -657,9 +665,12 @@ const page = new Page();
 window.alienball = page;
 create_game_module({
     page,
-    // The module from the address index.html preloads it from, which the
-    // build versions by its content.
-    locateFile: (path) => document.querySelector(`link[rel=preload][href^="${path}"]`)?.href ?? path,
+    // The module as index.html's own script compiles it while it arrives.
+    instantiateWasm(imports, received) {
+        window.alienball_wasm.then(async (compiled) => received(await WebAssembly.instantiate(compiled, imports)))
+            .catch((error) => page.module_stopped(error));
+        return {};
+    },
     // An abort (out of memory, a failed check) stops the module for good.
     onAbort: (what) => page.module_stopped(what),
 }).then((module) => page.start(module), (error) => page.module_stopped(error));
