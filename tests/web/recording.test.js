@@ -233,7 +233,7 @@ describe("a module that stops", () => {
     // exception that passes through the module from a page function it
     // calls; both on the page's own animation frames or timers.
     const failures = [
-        ["an abort", () => setTimeout(() => abort("OOM")), "OOM"],
+        ["an abort", () => setTimeout(() => alienball.module.abort("OOM")), "OOM"],
         ["an exception through the module", () => {
             alienball.recording.add = alienball.recording.add.bind(null);
             window.test_clock += 1500;

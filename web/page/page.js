@@ -128,16 +128,17 @@ class Page {
         await this.decode_pictures().catch(() => {});
         this.touch.use_button_codes(this.module);
         this.module_ready = true;
-        // Start-up in two tasks, each short on a slow phone: the game, then
-        // its pictures at the screen's ratio and its first paint. The second
-        // comes before the browser renders the page without it (as a timer
-        // or an animation frame would not), where the browser can say so.
+        // Start-up in three tasks, each short on a slow phone: the game, its
+        // pictures at the screen's ratio, and its first paint, which comes
+        // before the browser renders the page without it (as after a timer
+        // or on an animation frame it would not), where the browser can say
+        // so.
         this.new_game();
         await next_task();
-        if (this.game && !this.stopped) {
+        if (this.game && !this.stopped)
             this.module._game_prepare_pictures(this.game, this.drawing_ratio());
-            this.frame();
-        }
+        await next_task();
+        this.frame();
         const loop = () => {
             this.frame();
             requestAnimationFrame(loop);
