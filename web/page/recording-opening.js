@@ -69,7 +69,7 @@ export class RecordingOpening {
     check() {
         return new Promise((resolve) => {
             try {
-                this.worker = new Worker("recording-worker.js");
+                this.worker = new Worker("recording-worker.js", { type: "module" });
             } catch (error) {
                 resolve({ status: 2, message: `the recordings' reader did not start (${error?.message ?? error})` });
                 return;
