@@ -37,7 +37,7 @@ async function measure(browser, url, viewport) {
         }
     }, counted);
     await page.goto(url);
-    await page.waitForFunction(() => window.Module && Module.page && Module.page.game);
+    await page.waitForFunction(() => window.alienball?.game);
     const result = await page.evaluate((count) => {
         const samples = [];
         for (let frame = 0; frame < count; ++frame) {
@@ -46,7 +46,7 @@ async function measure(browser, url, viewport) {
             const steps = Math.floor(window.test_clock / 200) !== Math.floor((window.test_clock - 16) / 200);
             const calls = window.canvas_calls;
             const from = window.real_now();
-            Module.page.frame();
+            alienball.frame();
             const time = window.real_now() - from;
             if (!steps)
                 samples.push({ calls: window.canvas_calls - calls, time });

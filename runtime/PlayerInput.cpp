@@ -145,17 +145,16 @@ Integer button_state(Buttons const buttons)
         + (buttons.middle ? middle_button : 0));
 }
 
-Buttons buttons_held(Integer const state)
-{
-    return { .primary = (state & primary_button) != 0,
-        .secondary = (state & secondary_button) != 0,
-        .middle = (state & middle_button) != 0 };
-}
-
 InputEvent pointer_moved(Buttons const buttons, Modifiers const modifiers, double const x, double const y)
 {
-    return InputEvent::mouse_move(
-        button_state(buttons), shift_state(modifiers), twips_of_pixels(x), twips_of_pixels(y));
+    return pointer_moved(button_state(buttons), modifiers, x, y);
+}
+
+InputEvent pointer_moved(Integer const button_state, Modifiers const modifiers, double const x, double const y)
+{
+    constexpr Integer game_buttons = primary_button | secondary_button | middle_button;
+    return InputEvent::mouse_move(static_cast<Integer>(button_state & game_buttons), shift_state(modifiers),
+        twips_of_pixels(x), twips_of_pixels(y));
 }
 
 InputEvent key_pressed(Key const key, Modifiers const modifiers)

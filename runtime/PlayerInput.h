@@ -78,13 +78,15 @@ Integer key_code(Key key);
 Integer shift_state(Modifiers modifiers);
 // The buttons' codes, added up.
 Integer button_state(Buttons buttons);
-// The buttons a state of added-up codes holds; other bits are ignored.
-Buttons buttons_held(Integer state);
 
 // The events a front end builds from what its platform reports. Positions
 // and sizes are logical pixels of the window's client area (at 96 dots an
 // inch, whatever the screen's own ratio or the page's scale).
 InputEvent pointer_moved(Buttons buttons, Modifiers modifiers, double x, double y);
+// The same with the buttons as their codes added up, as a web browser's
+// PointerEvent.buttons has them (the same bits); bits of other buttons (a
+// browser's back button is 8) are ignored.
+InputEvent pointer_moved(Integer button_state, Modifiers modifiers, double x, double y);
 InputEvent key_pressed(Key key, Modifiers modifiers);
 InputEvent client_resized(double width, double height);
 InputEvent maximized_in(double work_area_width, double work_area_height);

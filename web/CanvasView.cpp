@@ -3,9 +3,8 @@
 #include "CommandButton.h"
 #include "DesignFont.h"
 #include "Label.h"
+#include "PageBridge.h"
 #include "Window.h"
-
-#include <emscripten.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,21 +14,6 @@ namespace {
 // Beyond this many changed areas a frame paints the whole window.
 constexpr std::size_t max_changed_areas = 128;
 
-// clang-format off
-EM_JS(void, js_window_created, (rt::Window* handle, char const* name, char const* caption, double width, double height), {
-    Module.page.window_created(handle, UTF8ToString(name), UTF8ToString(caption), width, height);
-});
-EM_JS(void, js_button_created, (rt::Window* window, rt::CommandButton const* handle, char const* name, char const* caption, double x, double y, double w, double h, char const* families, double size), {
-    Module.page.button_created(window, handle, UTF8ToString(name), UTF8ToString(caption), x, y, w, h, UTF8ToString(families), size);
-});
-EM_JS(void, js_button_caption, (rt::CommandButton const* handle, char const* caption), {
-    Module.page.button_caption(handle, UTF8ToString(caption));
-});
-EM_JS(void, js_window_shown, (rt::Window* handle), { Module.page.window_shown(handle); });
-EM_JS(void, js_window_hidden, (rt::Window* handle), { Module.page.window_hidden(handle); });
-EM_JS(void, js_window_destroyed, (rt::Window* handle), { Module.page.window_destroyed(handle); });
-// clang-format on
-
 }
 
 CanvasView::CanvasView(rt::Window& window)
@@ -38,7 +22,7 @@ CanvasView::CanvasView(rt::Window& window)
     , m_canvas(window.name())
 {
     auto const client = m_look.client_area();
-    js_window_created(&m_window, window.name().c_str(), window.design().caption.c_str(), client.width, client.height);
+    page::window_created(m_window, window.design().caption, client.width, client.height);
     for (auto const* control : window.controls()) {
         if (auto const* button = control->as<rt::CommandButton>())
             add_button(*button);
@@ -48,15 +32,15 @@ CanvasView::CanvasView(rt::Window& window)
 
 CanvasView::~CanvasView()
 {
-    js_window_destroyed(&m_window);
+    page::window_destroyed(m_window);
 }
 
 void CanvasView::add_button(rt::CommandButton const& button)
 {
     auto const box = view::WindowLook::pixels_of(button.bounds());
     auto const& font = m_window.design().font;
-    js_button_created(&m_window, &button, button.name().c_str(), button.Caption.value().c_str(), box.left, box.top,
-        box.width, box.height, view::css_font_families(font.face).c_str(), view::font_pixels(font.points));
+    page::button_created(m_window, button, box.left, box.top, box.width, box.height, view::css_font_families(font.face),
+        view::font_pixels(font.points));
 }
 
 // The window is painted at the next animation frame, in a task of its own:
@@ -64,18 +48,18 @@ void CanvasView::add_button(rt::CommandButton const& button)
 void CanvasView::show()
 {
     m_whole = true;
-    js_window_shown(&m_window);
+    page::window_shown(m_window);
 }
 
 void CanvasView::hide()
 {
-    js_window_hidden(&m_window);
+    page::window_hidden(m_window);
 }
 
 void CanvasView::control_changed(rt::Control const& control)
 {
     if (auto const* button = control.as<rt::CommandButton>()) {
-        js_button_caption(button, button->Caption.value().c_str());
+        page::button_caption(*button);
         return;
     }
     if (control.as<rt::Label>())

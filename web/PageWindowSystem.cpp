@@ -1,18 +1,7 @@
 #include "PageWindowSystem.h"
 
+#include "PageBridge.h"
 #include "Program.h"
-
-#include <emscripten.h>
-
-namespace {
-
-// clang-format off
-EM_JS(void, js_program_ended, (bool failed, char const* message), {
-    Module.page.program_ended(failed, UTF8ToString(message));
-});
-// clang-format on
-
-}
 
 std::unique_ptr<rt::WindowView> PageWindowSystem::create_view(rt::Window& window)
 {
@@ -25,7 +14,7 @@ void PageWindowSystem::program_ended(rt::Program& program)
 {
     for (auto* view : m_views)
         view->hide();
-    js_program_ended(program.state() == rt::ProgramState::Failed, program.error_message().c_str());
+    page::program_ended(program.state() == rt::ProgramState::Failed, program.error_message());
 }
 
 void PageWindowSystem::repaint_all()

@@ -1,5 +1,6 @@
 #include "WebGame.h"
 
+#include "PageBridge.h"
 #include "PagePictures.h"
 
 #include <emscripten.h>
@@ -18,10 +19,6 @@ constexpr rt::Milliseconds long_wait_ms = 10'000;
 // looks at it.
 constexpr double hurry_budget_ms = 8;
 constexpr rt::Milliseconds hurry_step_ms = 250;
-
-// clang-format off
-EM_JS(void, js_recording_stopped, (), { Module.page.recording.stopped(); });
-// clang-format on
 
 }
 
@@ -47,7 +44,7 @@ void WebGame::start()
 {
     m_project.start();
     m_recorder.emplace(m_project, m_recording, "alienball, a session played in the browser",
-        [](std::string const&) { js_recording_stopped(); });
+        [](std::string const&) { page::recording_stopped(); });
 }
 
 void WebGame::prepare_pictures(double device_pixel_ratio)

@@ -120,8 +120,9 @@ TEST_P(Held, AddsUpIntoTheShiftAndButtonStates)
     EXPECT_EQ(rt::key_pressed({ .name = "6", .on_keypad = true }, modifiers).shift, shift);
     // The page hands the buttons over as their added-up codes, with any
     // button beyond the game's three (a browser's back button is 8).
-    auto const from_page = rt::buttons_held(button | 8);
+    auto const from_page = static_cast<rt::Integer>(button | 8);
     EXPECT_EQ(rt::pointer_moved(from_page, modifiers, 0, 0).button, button);
+    EXPECT_EQ(rt::pointer_moved(from_page, modifiers, 0, 0).shift, shift);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, Held,

@@ -6,7 +6,7 @@ import { start_game } from "./session.js";
 
 export async function pixels_differing_on_screen(page, id) {
     const seen = await page.evaluate((canvas_id) => {
-        Module.page.frame();
+        alienball.frame();
         const canvas = document.getElementById(canvas_id);
         // The window's buttons are the page's own, over the canvas.
         for (const button of canvas.parentElement.querySelectorAll("button"))

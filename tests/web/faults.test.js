@@ -57,7 +57,7 @@ describe("the keyboard", () => {
             await chooser.cancel();
         }],
         ["a notice dismissed", async (page) => {
-            await page.evaluate(() => Module.page.notify("A notice."));
+            await page.evaluate(() => alienball.notify("A notice."));
             await page.click("#dismiss-notice");
             assert.equal(await page.$eval("#notice", (notice) => notice.hidden), true);
         }],
@@ -199,7 +199,7 @@ describe("the mouse", () => {
             await page.goto(under_test.url + "?after");
             if (button === "forward")
                 await page.goBack();
-            await page.waitForFunction(() => window.Module && Module.page && Module.page.game);
+            await page.waitForFunction(() => window.alienball?.game);
             const here = page.url();
             await page.evaluate(() => {
                 window.kept = true;
@@ -227,7 +227,7 @@ describe("older browsers", () => {
             delete Element.prototype.setPointerCapture;
         });
         await page.goto(under_test.url);
-        await page.waitForFunction(() => window.Module && Module.page && Module.page.game);
+        await page.waitForFunction(() => window.alienball?.game);
         // The held button's moves outside the window still arrive.
         await play_until_game_over(page);
         const shown = await page.$eval("#Form2", (canvas) => {

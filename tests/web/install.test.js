@@ -119,7 +119,7 @@ describe("offline", () => {
         assert.deepEqual(kept.sort(), cached_files(site.folder).map((file) => "/" + file.replace(/^\.\//, "")).sort());
         site.stop();
         await page.reload();
-        await page.waitForFunction(() => window.Module && Module.page && Module.page.game);
+        await page.waitForFunction(() => window.alienball?.game);
         assert.equal(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);
         await page.mouse.move(300, 300);
         await advance(page, 1100);
@@ -158,7 +158,7 @@ describe("offline", () => {
             return names.length === 1 && names[0] !== old && navigator.serviceWorker.controller !== null;
         }, { polling: 100 }, old_cache);
         await after_update.reload();
-        await after_update.waitForFunction(() => window.Module && Module.page && Module.page.game);
+        await after_update.waitForFunction(() => window.alienball?.game);
         const script = await after_update.evaluate(async () => (await fetch("page.js")).text());
         assert.match(script, /the new build/);
         await after_update.close();

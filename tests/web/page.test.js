@@ -9,7 +9,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 
 import { alien_pixels, alien_side, black, button_face, check_formation, drawn_saucer } from "./formation.js";
-import { page_and_browser } from "./harness.js";
+import { page_and_browser, site_folder } from "./harness.js";
 import {
     advance, canvas_origin, front_window, open_game, play_until_game_over, press_keypad_digit, read_canvas,
     recorded_states,
@@ -78,7 +78,7 @@ describe("the formation", () => {
                     await page.mouse.move(origin.x + 100 + step * 13, origin.y + 300);
                     await advance(page, 37);
                     const painted = await read_canvas(page, "Form1");
-                    await page.evaluate(() => Module._game_repaint(Module.page.game));
+                    await page.evaluate(() => alienball.module._game_repaint(alienball.game));
                     const whole = await read_canvas(page, "Form1");
                     let differing = 0;
                     for (let y = 0; y < whole.height; ++y)
@@ -314,7 +314,7 @@ describe("game over", () => {
             const verified = verify(script);
             assert.equal(verified.status, 0, verified.output);
             await page.click("#new-game");
-            await page.waitForFunction(() => Module.page.shown.at(-1)?.name === "Form1");
+            await page.waitForFunction(() => alienball.shown.at(-1)?.name === "Form1");
             assert.equal(await page.$eval("#ended", (element) => element.hidden), true);
             await page.close();
         });
@@ -332,6 +332,29 @@ describe("start-up", () => {
         assert.equal(await page.$eval("#ended-message", (element) => element.textContent),
             "The game stopped with an error: cannot decode the JPEG picture: the browser could not decode it");
         assert.equal(await page.$("#Form1"), null);
+        await page.close();
+    });
+
+    // A server that does not know the module's type: the browser will not
+    // compile it as it arrives, and the page compiles it from its bytes.
+    test("a module served as application/octet-stream still starts the game", async () => {
+        const page = await under_test.browser.browser.newPage();
+        await page.setBypassServiceWorker(true);
+        await page.setRequestInterception(true);
+        page.on("request", (request) => {
+            const path = new URL(request.url()).pathname;
+            if (!path.endsWith(".wasm")) {
+                request.continue();
+                return;
+            }
+            request.respond({ status: 200, contentType: "application/octet-stream",
+                body: readFileSync(join(site_folder, path)) });
+        });
+        await page.goto(under_test.url);
+        await page.waitForFunction(() => performance.getEntriesByName("alienball-first-frame").length > 0
+            || !document.getElementById("ended").hidden);
+        assert.equal(await page.$eval("#ended", (ended) => ended.hidden), true,
+            await page.$eval("#ended-message", (message) => message.textContent));
         await page.close();
     });
 });
@@ -355,7 +378,7 @@ describe("recording", () => {
         // program's rule turns it into one leap.
         await page.evaluate(() => {
             window.test_clock += 5000;
-            Module.page.frame();
+            alienball.frame();
         });
         await play_until_game_over(page);
         await page.keyboard.press("Enter");

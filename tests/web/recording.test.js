@@ -167,9 +167,9 @@ async function play(page, minutes, hz) {
                         { clientX: left + 50 + (move % 500), clientY: y, button: -1, buttons: 0, bubbles: true }));
                 }
                 window.test_clock = next;
-                Module.page.frame();
+                alienball.frame();
             }
-            return Module.HEAPU8.length;
+            return alienball.module.HEAPU8.length;
         }, Math.min(10, minutes - done), hz, origin.x, origin.y);
     }
     return memory;
@@ -183,7 +183,7 @@ describe("hours of play", () => {
             // The recording lives outside the module: its memory stays as it
             // started.
             assert.ok(memory <= 16 * 1048576, `${memory} bytes`);
-            assert.equal(await page.evaluate(() => Module.page.stopped), false);
+            assert.equal(await page.evaluate(() => alienball.stopped), false);
             assert.equal(await page.$eval("#notice", (notice) => notice.hidden), true);
             const script = await recording(page);
             const states = recorded_states(script);
@@ -209,7 +209,7 @@ describe("hours of play", () => {
     test("past its limit the recording stops with a notice, the game goes on, and what there is verifies", async () => {
         const page = await open_game(shared.browser.browser, shared.url);
         await page.evaluate(() => {
-            Module.page.recording.limit_bytes = 256 * 1024;
+            alienball.recording.limit_bytes = 256 * 1024;
         });
         await play(page, 2, 144);
         const notice = await page.$eval("#notice", (element) => element.hidden ? "" : element.textContent);
@@ -223,7 +223,7 @@ describe("hours of play", () => {
         // The game itself goes on.
         const front = await front_window(page);
         assert.ok(front === "Form1" || front === "Form2", front);
-        assert.equal(await page.evaluate(() => Module.page.stopped), false);
+        assert.equal(await page.evaluate(() => alienball.stopped), false);
         await page.close();
     });
 });
@@ -233,9 +233,9 @@ describe("a module that stops", () => {
     // exception that passes through the module from a page function it
     // calls; both on the page's own animation frames or timers.
     const failures = [
-        ["an abort", () => setTimeout(() => abort("OOM")), "OOM"],
+        ["an abort", () => setTimeout(() => alienball.module.abort("OOM")), "OOM"],
         ["an exception through the module", () => {
-            Module.page.recording.add = Module.page.recording.add.bind(null);
+            alienball.recording.add = alienball.recording.add.bind(null);
             window.test_clock += 1500;
         }, "Cannot read properties of null (reading 'bytes')"],
     ];
@@ -260,7 +260,7 @@ describe("a module that stops", () => {
             const verified = verify(saved);
             assert.equal(verified.status, 0, verified.output);
             await Promise.all([page.waitForNavigation(), page.click("#new-game")]);
-            await page.waitForFunction(() => window.Module && Module.page && Module.page.game);
+            await page.waitForFunction(() => window.alienball?.game);
             assert.equal(await front_window(page), "Form1");
             await page.close();
         });

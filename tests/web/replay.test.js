@@ -32,7 +32,7 @@ function hour_recording() {
 }
 
 function replaying(page) {
-    return page.evaluate(() => Module.page.replaying);
+    return page.evaluate(() => alienball.replaying);
 }
 
 async function choose_speed(page, label) {
@@ -48,7 +48,7 @@ describe("a replay the player controls", () => {
         const driver = replay(script);
         await replay_file(page, "hour.txt", `${header}${script}#= ${driver[0]}\n`);
         // The page's clock stands still: only the skip can end the replay.
-        await page.waitForFunction(() => !Module.page.replaying, { timeout: 120000 });
+        await page.waitForFunction(() => !alienball.replaying, { timeout: 120000 });
         const states = recorded_states(await recording(page));
         // Tick for tick as the driver plays the same script.
         assert.deepEqual(states.find((state) => state.t === 3600000), JSON.parse(driver[0]));
@@ -153,13 +153,13 @@ describe("a large recording", () => {
                 const bar = document.getElementById("reading");
                 if (!bar.hidden)
                     window.frames_while_reading.push([Date.now(), bar.value]);
-                if (!Module.page.replaying)
+                if (!alienball.replaying)
                     requestAnimationFrame(look);
             };
             requestAnimationFrame(look);
         });
         await drop_text(page, "large.txt", text);
-        await page.waitForFunction(() => Module.page.replaying, { timeout: 300000, polling: 500 });
+        await page.waitForFunction(() => alienball.replaying, { timeout: 300000, polling: 500 });
         assert.equal(await notice(page), "Replaying large.txt: your mouse and keys reach the game when it ends.");
         const frames = await page.evaluate(() => window.frames_while_reading);
         const shares = new Set(frames.map(([, share]) => share).filter((share) => share > 0 && share < 1));

@@ -29,7 +29,7 @@ test("versioned files are kept a year, the page and its service worker are asked
     const index = readFileSync(join(site_folder, "index.html"), "utf8");
     const versioned = [...index.matchAll(/(?:src|href)="([^"]+\?v=[0-9a-f]+)"/g)].map((match) => match[1]);
     assert.deepEqual(versioned.map((address) => address.split("?")[0]).sort(),
-        ["alienball.js", "alienball.wasm", "page.js"]);
+        ["alienball.wasm", "page.js"]);
     for (const address of versioned) {
         const response = await fetch(base + address);
         assert.equal(response.status, 200, address);

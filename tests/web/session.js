@@ -26,7 +26,7 @@ export async function start_game(page, url) {
         performance.now = () => window.test_clock;
     });
     await page.goto(url);
-    await page.waitForFunction(() => window.Module && Module.page && Module.page.game);
+    await page.waitForFunction(() => window.alienball?.game);
 }
 
 // Lets `ms` milliseconds of program time pass, one animation frame at a time.
@@ -35,7 +35,7 @@ export async function advance(page, ms) {
         const until = window.test_clock + span;
         do {
             window.test_clock = Math.min(until, window.test_clock + step);
-            Module.page.frame();
+            alienball.frame();
         } while (window.test_clock < until);
     }, ms, frame_ms);
 }
@@ -43,7 +43,7 @@ export async function advance(page, ms) {
 // The canvas's device pixels: { width, height, at(x, y) -> [r, g, b] }.
 export async function read_canvas(page, id) {
     const { width, height, base64 } = await page.evaluate((canvas_id) => {
-        Module.page.frame();
+        alienball.frame();
         const canvas = document.getElementById(canvas_id);
         const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
         let binary = "";
@@ -75,7 +75,7 @@ const driver = process.env.ALIENBALL_SIM ?? new URL("../../build/alienball-sim",
 // ending with a dump of the state the game had then (at least one a second
 // of program time, and one before anything that may end the program).
 export async function recording(page) {
-    return page.evaluate(() => Module.page.recording_text());
+    return page.evaluate(() => alienball.recording_text());
 }
 
 // The states the game itself recorded: the JSON after each `#= `.
@@ -108,7 +108,7 @@ export function replay(script) {
 // The name of the game's window in front ("Form1", "Form2"), or "" once the
 // program has ended.
 export async function front_window(page) {
-    return page.evaluate(() => Module.page.shown.at(-1)?.name ?? "");
+    return page.evaluate(() => alienball.shown.at(-1)?.name ?? "");
 }
 
 // Plays until the game-over window shows: the left button held (so the ball

@@ -38,14 +38,14 @@ export async function play_until_game_over_by_touch(page, fingers) {
     const canvas = await page.$eval("#Form1", (element) => element.getBoundingClientRect().toJSON());
     const y = canvas.top + canvas.height / 2;
     let x = canvas.right - 2;
-    for (let step = 0; step < 4000 && !(await page.evaluate(() => Module.page.shown.at(-1)?.is_dialog)); ++step) {
+    for (let step = 0; step < 4000 && !(await page.evaluate(() => alienball.shown.at(-1)?.is_dialog)); ++step) {
         x = x === canvas.right - 2 ? canvas.right - 3 : canvas.right - 2;
         await fingers.press(1, x, y);
         await fingers.release(1);
         await page.evaluate(() => {
             for (let frame = 0; frame < 5; ++frame) {
                 window.test_clock += 10;
-                Module.page.frame();
+                alienball.frame();
             }
         });
     }

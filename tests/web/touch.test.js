@@ -44,8 +44,8 @@ async function layout(page) {
             links: [box("#save-recording"), box("label[for=open-recording]")],
             names: [...document.querySelectorAll("#speed button")].map((button) => button.textContent),
             controls_shown: !document.getElementById("speed").hidden,
-            scale: Module.page.fit.scale,
-            drawing_ratio: Module.page.drawing_ratio(),
+            scale: alienball.fit.scale,
+            drawing_ratio: alienball.drawing_ratio(),
         };
     });
 }
@@ -154,12 +154,12 @@ describe("the game fitted to the screen", () => {
         await advance(page, 1500);
         if (process.env.ALIENBALL_SCREENSHOTS)
             await page.screenshot({ path: join(process.env.ALIENBALL_SCREENSHOTS, "web-phone.png") });
-        const game = await page.evaluate(() => Module.page.game);
+        const game = await page.evaluate(() => alienball.game);
         await page.setViewport({ ...touch_viewport(915, 412), deviceScaleFactor: 2.625 });
-        await page.waitForFunction((scale) => Module.page.fit.scale !== scale, {}, portrait.scale);
+        await page.waitForFunction((scale) => alienball.fit.scale !== scale, {}, portrait.scale);
         await advance(page, 1500);
         const landscape = await layout(page);
-        assert.equal(await page.evaluate(() => Module.page.game), game);
+        assert.equal(await page.evaluate(() => alienball.game), game);
         assert_on_screen(landscape.frame, landscape.viewport, "the game window");
         const canvas = await read_canvas(page, "Form1");
         assert.equal(canvas.width, Math.round(design.width * landscape.drawing_ratio));
@@ -192,11 +192,11 @@ describe("the game fitted to the screen", () => {
             await play_until_game_over_by_touch(page, fingers);
             const seen = await page.evaluate(() => {
                 const box = (selector) => document.querySelector(selector).getBoundingClientRect().toJSON();
-                const dialog = [...Module.page.windows.values()].find((win) => win.name === "Form2");
+                const dialog = [...alienball.windows.values()].find((win) => win.name === "Form2");
                 return { viewport: { width: document.documentElement.clientWidth, height: document.documentElement.clientHeight },
                     dialog: box("dialog"), canvas: box("#Form2"), end: box("#Form2-EXIT"), scale: dialog.scale,
                     end_font: parseFloat(getComputedStyle(document.getElementById("Form2-EXIT")).fontSize),
-                    width: document.getElementById("Form2").width, ratio: Module.page.drawing_ratio("Form2") };
+                    width: document.getElementById("Form2").width, ratio: alienball.drawing_ratio("Form2") };
             });
             assert.equal(await front_window(page), "Form2");
             assert_on_screen(seen.dialog, seen.viewport, "the game-over window");

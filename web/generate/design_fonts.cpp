@@ -69,6 +69,6 @@ int main()
         list += (list.empty() ? "" : ", ") + script_string(font);
     std::printf("// Written by the build (web/generate/design_fonts.cpp): the fonts of the\n"
                 "// start-up window's texts, as the view draws them.\n"
-                "const design_fonts = [%s];\n",
+                "export const design_fonts = [%s];\n",
         list.c_str());
 }

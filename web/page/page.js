@@ -1,9 +1,19 @@
-"use strict";
 // The page around the game: lays out the game's windows (the start-up window
 // in the page, every other one as a dialog over it), passes the player's
 // mouse and keys to the window they are aimed at, runs the animation frames
 // that drive the game's clock and painting, and offers the session's
-// recording and a new game. The game itself is alienball.wasm.
+// recording and a new game. The game itself is alienball.wasm, whose module
+// (alienball.js, which the build writes) calls the Page it is given as
+// PageBridge.cpp says.
+import create_game_module from "./alienball.js";
+import { CanvasPainter } from "./canvas-painter.js";
+import { design_fonts } from "./design-fonts.js";
+import { Recording } from "./recording.js";
+import { RecordingOpening } from "./recording-opening.js";
+import { ReplayControls } from "./replay-controls.js";
+import { ScreenAwake } from "./screen-awake.js";
+import { ScreenFit } from "./screen-fit.js";
+import { TouchControls } from "./touch-controls.js";
 
 // A picture's pixels as the page keeps them, as the game names them: by the
 // address of the JPEG bytes the game carries, and side 0 for the JPEG as the
@@ -25,9 +35,16 @@ function fitted(pixels) {
     return `calc(${pixels}px * var(--fit))`;
 }
 
+// Resolves in a task of its own, as soon as the browser can run it.
+function next_task() {
+    return new Promise((resolve) => window.scheduler?.postTask
+        ? scheduler.postTask(resolve, { priority: "user-blocking" }) : setTimeout(resolve));
+}
+
 class Page {
-    constructor(module) {
-        this.module = module;
+    constructor() {
+        // The game's module, once it is ready (start).
+        this.module = null;
         this.game = 0;
         // The game's windows by handle, and the shown ones, the front one last.
         this.windows = new Map();
@@ -36,6 +53,13 @@ class Page {
         // The pictures the game shows (see picture_key), kept for the page's
         // life: a new game, or a return to a ratio, finds them ready.
         this.pictures = new Map();
+        // The JPEGs the game carries, by key, until the browser has decoded them.
+        this.undecoded = new Map();
+        this.painter = new CanvasPainter({
+            resized: (canvas, ratio) => this.fit.painted(canvas, ratio),
+            described: (id, reading) => this.window_text(id, reading),
+            picture: (jpeg, side) => this.picture(jpeg, side),
+        });
         this.first_frame = false;
         this.recording = new Recording((why) => this.notify("The recording stopped: " + why
             + ". The game goes on; Save recording keeps what was recorded."));
@@ -77,37 +101,44 @@ class Page {
         }
     }
 
-    // The browser decodes the picture the game carries, before the game
+    // The browser decodes the pictures the game carries before the game
     // starts (it cannot decode while the game waits); the game decides where
     // these pixels show and where its own drawing does (PagePictures).
     async decode_pictures() {
-        const at = this.module._alien_jpeg_bytes();
-        const size = this.module._alien_jpeg_size();
-        const bytes = this.module.HEAPU8.slice(at, at + size);
-        const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/jpeg" }),
-            { colorSpaceConversion: "none", premultiplyAlpha: "none" });
-        const image = document.createElement("canvas");
-        image.width = bitmap.width;
-        image.height = bitmap.height;
-        // A canvas kept in memory, not on the graphics card: the pixels stay
-        // those of the browser's decoder, which the browser test checks.
-        image.getContext("2d", { willReadFrequently: true }).drawImage(bitmap, 0, 0);
-        this.pictures.set(picture_key(at, 0), image);
+        this.module._pictures_to_decode();
+        await Promise.all([...this.undecoded].map(async ([jpeg, bytes]) => {
+            const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/jpeg" }),
+                { colorSpaceConversion: "none", premultiplyAlpha: "none" });
+            const image = document.createElement("canvas");
+            image.width = bitmap.width;
+            image.height = bitmap.height;
+            // A canvas kept in memory, not on the graphics card: the pixels
+            // stay those of the browser's decoder, which the browser test
+            // checks.
+            image.getContext("2d", { willReadFrequently: true }).drawImage(bitmap, 0, 0);
+            this.pictures.set(picture_key(jpeg, 0), image);
+        }));
+        this.undecoded.clear();
     }
 
-    async start() {
+    async start(module) {
+        this.module = module;
         // A picture the browser cannot decode is the game's start-up error,
         // which the game reports when it looks for the pixels.
         await this.decode_pictures().catch(() => {});
         this.touch.use_button_codes(this.module);
         this.module_ready = true;
-        // Start-up in tasks of its own, each short on a slow phone: the
-        // game, then its pictures at the screen's ratio, then (on the next
-        // animation frame) the first paint.
+        // Start-up in three tasks, each short on a slow phone: the game, its
+        // pictures at the screen's ratio, and its first paint, which comes
+        // before the browser renders the page without it (as after a timer
+        // or on an animation frame it would not), where the browser can say
+        // so.
         this.new_game();
-        await new Promise((resolve) => setTimeout(resolve));
+        await next_task();
         if (this.game && !this.stopped)
             this.module._game_prepare_pictures(this.game, this.drawing_ratio());
+        await next_task();
+        this.frame();
         const loop = () => {
             this.frame();
             requestAnimationFrame(loop);
@@ -153,8 +184,7 @@ class Page {
             this.painted_fit = this.fit.changes;
             this.module._game_repaint(this.game);
         }
-        // The game paints its windows on the animation frame after it
-        // starts: the first is the page's first frame.
+        // The first paint after the game starts is the page's first frame.
         if (this.module._game_frame(this.game) && !this.first_frame) {
             this.first_frame = true;
             performance.mark("alienball-first-frame");
@@ -308,7 +338,6 @@ class Page {
     // says so, and offers a new game in a new page. The recording so far
     // lives outside the module and can still be saved.
     watch_for_a_stopped_module() {
-        this.module.onAbort = (what) => this.module_stopped(what);
         window.addEventListener("error", (event) => this.module_stopped(event.error ?? event.message));
         window.addEventListener("unhandledrejection", (event) => this.module_stopped(event.reason));
     }
@@ -457,6 +486,11 @@ class Page {
 
     // ---- The pictures the game shows ------------------------------------------
 
+    // A picture the game carries, as JPEG bytes, for decode_pictures.
+    picture_to_decode(jpeg, bytes) {
+        this.undecoded.set(jpeg, bytes);
+    }
+
     // The side of the decoded JPEG, or 0 when the browser could not decode it.
     decoded_side(jpeg) {
         return this.pictures.get(picture_key(jpeg, 0))?.width ?? 0;
@@ -466,10 +500,9 @@ class Page {
         return this.pictures.has(picture_key(jpeg, side));
     }
 
-    // The game's drawing of a picture at `side` pixels: 8-bit RGB at `rgb`
-    // in the module's memory, rows from the top.
-    picture_drawn(jpeg, side, rgb) {
-        const pixels = this.module.HEAPU8.subarray(rgb, rgb + side * side * 3);
+    // The game's drawing of a picture at `side` pixels: 8-bit RGB, rows
+    // from the top (a view of the module's memory, read at once).
+    picture_drawn(jpeg, side, pixels) {
         const data = new ImageData(side, side);
         const rgba = data.data;
         for (let pixel = 0; pixel < side * side; ++pixel) {
@@ -621,25 +654,24 @@ class Page {
         if (!to_game)
             return;
         // The game makes its key code from the browser's name for the key.
-        const key = new TextEncoder().encode(event.key);
-        const text = this.module._malloc(key.length);
-        this.module.HEAPU8.set(key, text);
-        this.module._window_key_down(front.handle, text, key.length, event.code.startsWith("Numpad"),
-            event.shiftKey, event.ctrlKey, event.altKey);
-        this.module._free(text);
+        this.module.ccall("window_key_down", null, ["number", "string", "boolean", "boolean", "boolean", "boolean"],
+            [front.handle, event.key, event.code.startsWith("Numpad"), event.shiftKey, event.ctrlKey, event.altKey]);
         if (event.key === " " || event.key.startsWith("Arrow") || event.code.startsWith("Numpad"))
             event.preventDefault();
     }
 }
 
-var Module = {
-    // The module from the address index.html preloads it from, which the
-    // build versions by its content.
-    locateFile(path) {
-        return document.querySelector(`link[rel=preload][href^="${path}"]`)?.href ?? path;
+const page = new Page();
+// The page by name, for the browser's console and the browser tests.
+window.alienball = page;
+create_game_module({
+    page,
+    // The module as index.html's own script compiles it while it arrives.
+    instantiateWasm(imports, received) {
+        window.alienball_wasm.then(async (compiled) => received(await WebAssembly.instantiate(compiled, imports)))
+            .catch((error) => page.module_stopped(error));
+        return {};
     },
-    onRuntimeInitialized() {
-        Module.page.start();
-    },
-};
-Module.page = new Page(Module);
+    // An abort (out of memory, a failed check) stops the module for good.
+    onAbort: (what) => page.module_stopped(what),
+}).then((module) => page.start(module), (error) => page.module_stopped(error));

@@ -1,4 +1,3 @@
-"use strict";
 // A recording being opened. One that is empty or is no recording of the
 // game at all (a plain script of the driver's commands among them) is
 // refused at once. Any other is read and checked whole in a worker, as
@@ -12,7 +11,7 @@
 const recording_header = "# alienball recording format ";
 const byte_order_mark = [0xef, 0xbb, 0xbf];
 
-class RecordingOpening {
+export class RecordingOpening {
     // `on_progress` hears the share of the work done, 0 to 1.
     constructor(module, file, name, on_progress) {
         this.module = module;
@@ -70,7 +69,7 @@ class RecordingOpening {
     check() {
         return new Promise((resolve) => {
             try {
-                this.worker = new Worker("recording-worker.js");
+                this.worker = new Worker("recording-worker.js", { type: "module" });
             } catch (error) {
                 resolve({ status: 2, message: `the recordings' reader did not start (${error?.message ?? error})` });
                 return;
@@ -91,28 +90,19 @@ class RecordingOpening {
 
     // The commands to the module's script, a piece at a time, the page
     // painting between two tasks of a few milliseconds of the browser's wall
-    // clock. False when the module has not the memory. (The module's
-    // memory by hand: cwrap would cost every load 1.7 KB more of script.)
+    // clock. False when the module has not the memory.
     async hand_over(commands, script) {
         const piece_bytes = 64 * 1024;
-        const bytes = this.module._malloc(piece_bytes);
-        if (!bytes)
-            return false;
-        try {
-            let task_start = Date.now();
-            for (let at = 0; at < commands.length && !this.cancelled; at += piece_bytes) {
-                const piece = commands.subarray(at, at + piece_bytes);
-                this.module.HEAPU8.set(piece, bytes);
-                if (!this.module._script_add(script, bytes, piece.length))
-                    return false;
-                if (Date.now() - task_start >= 4) {
-                    await new Promise((resolve) => setTimeout(resolve));
-                    task_start = Date.now();
-                }
+        let task_start = Date.now();
+        for (let at = 0; at < commands.length && !this.cancelled; at += piece_bytes) {
+            const piece = commands.subarray(at, at + piece_bytes);
+            if (!this.module.ccall("script_add", "boolean", ["number", "array", "number"], [script, piece, piece.length]))
+                return false;
+            if (Date.now() - task_start >= 4) {
+                await new Promise((resolve) => setTimeout(resolve));
+                task_start = Date.now();
             }
-            return true;
-        } finally {
-            this.module._free(bytes);
         }
+        return true;
     }
 }

@@ -1,4 +1,3 @@
-"use strict";
 // Checks a recording off the page's main thread, as `alienball-sim --verify`
 // does, with the recordings' reader (alienball-reader.wasm): the page keeps
 // painting and playing meanwhile. Takes { file, name }; says
@@ -6,10 +5,10 @@
 // { status, message, commands }: --verify's status and its one line, and
 // unless the file does not read (status 2), its commands as bytes for the
 // game's module.
-importScripts("alienball-reader.js");
+import create_reader_module from "./alienball-reader.js";
 
 // The reader's functions (web/reader/main.cpp).
-const reader = AlienballReader().then((module) => ({
+const reader = create_reader_module().then((module) => ({
     module,
     check: module.cwrap("recording_check", "number", ["string"]),
     status: module.cwrap("verdict_status", "number", ["number"]),

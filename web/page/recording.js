@@ -1,10 +1,9 @@
-"use strict";
 // The session's recording as the game hands it over, piece by piece, each
 // ending after a dump. It is kept here rather than in the module's memory:
 // a long game costs the module nothing, and a module that stops leaves the
 // recording up to its last piece. Pieces gather into blobs, so a file of the
 // recording refers to them instead of copying them.
-class Recording {
+export class Recording {
     constructor(on_stopped) {
         this.on_stopped = on_stopped;
         // About three hours of a pointer moving at 144 Hz over the game, more

@@ -1,10 +1,9 @@
-"use strict";
 // The controls of a recording being opened or replayed: a bar that shows how
 // much of the file has been read, Stop (a new game, the player's input back)
 // and the replay's speed (the recorded pace, four times it, or as fast as
 // the page can). The page tells them what happens; they tell the page what
 // the player chose.
-class ReplayControls {
+export class ReplayControls {
     constructor({ on_stop, on_speed }) {
         this.bar = document.getElementById("replay");
         this.reading = document.getElementById("reading");

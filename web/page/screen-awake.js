@@ -1,8 +1,7 @@
-"use strict";
 // Keeps the screen on while the game window is shown (a phone would dim and
 // lock it, as no key is pressed while the paddle follows a finger). Where
 // the browser has no Screen Wake Lock, or refuses it, the game plays on.
-class ScreenAwake {
+export class ScreenAwake {
     constructor() {
         this.wanted = false;
         this.lock = null;

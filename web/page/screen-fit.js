@@ -1,4 +1,3 @@
-"use strict";
 // Fits each window of the game on the screen, and puts its canvas on whole
 // device pixels.
 //
@@ -21,7 +20,7 @@
 // A rotation, a resize or a zoom fits every window again, with the game going
 // on; `changes` counts the fits, and the next animation frame paints the
 // windows at their new size (Page.frame).
-class ScreenFit {
+export class ScreenFit {
     constructor() {
         this.windows = [];
         this.changes = 0;

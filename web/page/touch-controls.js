@@ -1,10 +1,9 @@
-"use strict";
 // The mouse buttons for a touch screen. On the desktop the left button held
 // during a move speeds the ball up and the right one slows it down; a finger
 // has no buttons, so "Faster" and "Slower" stand for them: while one is held,
 // each move of another finger over the game carries its button. They show
 // where the primary pointer is coarse, or once a touch has been seen.
-class TouchControls {
+export class TouchControls {
     // `shown` is called when the controls appear, as they take room.
     constructor(shown) {
         this.shown = shown;
