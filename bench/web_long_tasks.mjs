@@ -154,20 +154,22 @@ async function load_once(browser, site) {
         commit: is_commit(task),
         work: breakdown(task, own),
     }));
-    return { first_frame: (first_frame.ts - navigation.ts) / 1000, tasks: tasks.length, long };
+    const longest = Math.max(0, ...tasks.filter((task) => !is_commit(task)).map((task) => task.dur / 1000));
+    return { first_frame: (first_frame.ts - navigation.ts) / 1000, tasks: tasks.length, long, longest };
 }
 
 function report(name, run, load) {
     const counted = load.long.filter((task) => !task.commit);
     const blocking = counted.reduce((sum, task) => sum + task.duration - long_task_ms, 0);
     console.log(`${name} load ${run}: first frame at ${load.first_frame.toFixed(0)} ms, ${load.tasks} tasks, `
-        + `${counted.length} over ${long_task_ms} ms after the navigation's (blocking ${blocking.toFixed(0)} ms)`);
+        + `${counted.length} over ${long_task_ms} ms after the navigation's (blocking ${blocking.toFixed(0)} ms), `
+        + `the longest ${load.longest.toFixed(0)} ms`);
     for (const task of load.long) {
         const work = task.work.map(([what, time]) => `${what} ${(time / 1000).toFixed(0)} ms`).join(", ");
         console.log(`  at ${task.at.toFixed(0)} ms, ${task.duration.toFixed(0)} ms`
             + `${task.commit ? " (the navigation's, not counted)" : ""}: ${work}`);
     }
-    return Math.max(0, ...counted.map((task) => task.duration));
+    return load.longest;
 }
 
 const sites = [["page", await serve(site_folder)]];
