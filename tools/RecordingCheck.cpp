@@ -5,10 +5,11 @@
 #include "RecordingReader.h"
 #include "Script.h"
 #include "Simulator.h"
+#include "StreamSource.h"
 
 #include <deque>
-#include <istream>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -21,41 +22,37 @@ struct Printed {
 
 class RecordingCheck {
 public:
-    RecordingCheck(std::string const& name, std::ostream& out, std::ostream& errors)
+    explicit RecordingCheck(std::string const& name)
         : m_name(name)
-        , m_out(out)
-        , m_errors(errors)
     {
     }
 
-    int run(std::istream& recording)
+    RecordingVerdict run(session::ByteSource& recording)
     {
         session::RecordingReader reader(recording);
         try {
             while (auto line = reader.next()) {
-                if (auto const status = take(*line))
-                    return *status;
+                if (auto verdict = take(*line))
+                    return std::move(*verdict);
             }
         } catch (session::ScriptLineError const& error) {
-            m_errors << error.message() << '\n';
-            return 2;
+            return { 2, error.message() };
         }
         // A cut took the `#=` line that would have answered the last dump.
         if (!m_printed.empty() && !reader.cut()) {
             auto const& extra = m_printed.front();
             return differ(extra.line, "the replay printed " + shown(extra.text) + ", the recording has nothing more");
         }
-        if (m_matched == 0) {
-            m_errors << m_name << ": nothing to compare: the recording holds no '#=' line\n";
-            return 3;
-        }
-        m_out << m_name << ": all " << m_matched << " recorded lines match, up to program time "
-              << m_simulator.project().now() << " ms" << (reader.cut() ? ", where the file was cut short" : "") << "\n";
-        return 0;
+        if (m_matched == 0)
+            return { 3, m_name + ": nothing to compare: the recording holds no '#=' line" };
+        return { 0,
+            m_name + ": all " + std::to_string(m_matched) + " recorded lines match, up to program time "
+                + std::to_string(m_simulator.project().now()) + " ms"
+                + (reader.cut() ? ", where the file was cut short" : "") };
     }
 
 private:
-    std::optional<int> take(session::RecordingReader::Line const& line)
+    std::optional<RecordingVerdict> take(session::RecordingReader::Line const& line)
     {
         if (auto const* command = std::get_if<session::Command>(&line.content))
             return execute(line.number, *command);
@@ -66,7 +63,7 @@ private:
 
     // A recording answers each printed line before its next command, so
     // no more than one printed line ever waits here, whatever the file.
-    std::optional<int> execute(session::LineNumber number, session::Command const& command)
+    std::optional<RecordingVerdict> execute(session::LineNumber number, session::Command const& command)
     {
         if (!m_simulator.project().running())
             return std::nullopt;
@@ -87,7 +84,7 @@ private:
         return std::nullopt;
     }
 
-    std::optional<int> compare(session::LineNumber number, StateJson const& recorded)
+    std::optional<RecordingVerdict> compare(session::LineNumber number, StateJson const& recorded)
     {
         if (m_printed.empty())
             return differ(
@@ -111,15 +108,12 @@ private:
 
     static std::string shown(std::string const& text) { return session::printable_text(text, 160); }
 
-    int differ(session::LineNumber number, std::string const& what)
+    RecordingVerdict differ(session::LineNumber number, std::string const& what) const
     {
-        m_errors << m_name << ", line " << number << ": " << what << '\n';
-        return 1;
+        return { 1, m_name + ", line " + std::to_string(number) + ": " + what };
     }
 
     std::string const& m_name;
-    std::ostream& m_out;
-    std::ostream& m_errors;
     Simulator m_simulator;
     std::deque<Printed> m_printed;
     int m_matched = 0;
@@ -127,7 +121,15 @@ private:
 
 }
 
+RecordingVerdict check_recording(session::ByteSource& recording, std::string const& name)
+{
+    return RecordingCheck(name).run(recording);
+}
+
 int check_recording(std::istream& recording, std::string const& name, std::ostream& out, std::ostream& errors)
 {
-    return RecordingCheck(name, out, errors).run(recording);
+    session::StreamSource source(recording);
+    auto const verdict = check_recording(source, name);
+    (verdict.status == 0 ? out : errors) << verdict.message << '\n';
+    return verdict.status;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ByteSource.h"
+
 #include <iosfwd>
 #include <string>
 
@@ -13,3 +15,11 @@
 // line no longer than the recording's next command, so the memory used is
 // that of the longest line, whatever the file.
 int check_recording(std::istream& recording, std::string const& name, std::ostream& out, std::ostream& errors);
+
+// What check_recording() says: its exit status and its one line, without
+// the line feed. Needs no C++ streams, as the page's reader has none.
+struct RecordingVerdict {
+    int status = 2;
+    std::string message;
+};
+RecordingVerdict check_recording(session::ByteSource& recording, std::string const& name);

@@ -1,11 +1,18 @@
 #include "LineReader.h"
 
 #include "Script.h"
+#include "StreamSource.h"
 
 #include <algorithm>
-#include <istream>
 
 namespace session {
+
+LineReader::LineReader(std::istream& in, LineNumber lines_before)
+    : m_stream(std::make_unique<StreamSource>(in))
+    , m_source(*m_stream)
+    , m_number(lines_before)
+{
+}
 
 std::optional<std::string_view> LineReader::next()
 {
@@ -34,15 +41,15 @@ std::optional<std::string_view> LineReader::next()
     return std::string_view(m_line);
 }
 
-// A stream that fails to read (a folder, a disk error) ends the script with
+// A source that fails to read (a folder, a disk error) ends the script with
 // an error, never quietly.
 bool LineReader::fill()
 {
-    m_in.read(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
-    if (m_in.bad())
+    auto const filled = m_source.read(m_buffer);
+    if (!filled)
         throw ScriptLineError { m_number + 1, "the file cannot be read from here on" };
     m_at = 0;
-    m_end = static_cast<std::size_t>(m_in.gcount());
+    m_end = *filled;
     return m_end > 0;
 }
 

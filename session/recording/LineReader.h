@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ByteSource.h"
+
 #include <array>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,9 +16,9 @@ namespace session {
 // hold makes it wrap.
 using LineNumber = std::int64_t;
 
-// Reads a script's lines from a stream, one at a time, and never holds more
-// than one line of at most max_line bytes: a file from someone else may be
-// one line of any length.
+// Reads a script's lines from a stream or any other source of bytes, one at
+// a time, and never holds more than one line of at most max_line bytes: a
+// file from someone else may be one line of any length.
 class LineReader {
 public:
     // A line longer than this is refused, not read.
@@ -23,11 +26,12 @@ public:
 
     // `lines_before` counts lines that came before this stream's first
     // byte, as when a script goes on from another.
-    explicit LineReader(std::istream& in, LineNumber lines_before = 0)
-        : m_in(in)
+    explicit LineReader(ByteSource& source, LineNumber lines_before = 0)
+        : m_source(source)
         , m_number(lines_before)
     {
     }
+    explicit LineReader(std::istream& in, LineNumber lines_before = 0);
 
     // The next line without its line feed, valid until the next call; none
     // at the end of the stream. A line longer than max_line throws
@@ -43,7 +47,9 @@ public:
 private:
     bool fill();
 
-    std::istream& m_in;
+    // The stream's own source, when the reader was given a stream.
+    std::unique_ptr<ByteSource> m_stream;
+    ByteSource& m_source;
     std::array<char, 65536> m_buffer {};
     std::size_t m_at = 0;
     std::size_t m_end = 0;

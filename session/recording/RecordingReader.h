@@ -38,6 +38,10 @@ public:
         : m_lines(in)
     {
     }
+    explicit RecordingReader(ByteSource& source)
+        : m_lines(source)
+    {
+    }
 
     // The next line, read and checked; none at the end.
     std::optional<Line> next();

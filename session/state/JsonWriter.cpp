@@ -2,6 +2,8 @@
 
 #include <cassert>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -13,6 +15,12 @@ namespace session {
 // the value (printf rounds them correctly), written out without an exponent.
 std::string decimal_text_from_printf(float value)
 {
+    // Most of a state's numbers are whole twips or pixels: written at once,
+    // they spare the page's recorder a dozen printf calls each.
+    constexpr float exact_integers = 16777216.0F;
+    if (std::abs(value) < exact_integers && value == static_cast<float>(static_cast<std::int32_t>(value))
+        && !(value == 0 && std::signbit(value)))
+        return std::to_string(static_cast<std::int32_t>(value));
     // Room for the largest float written out whole: 39 digits and a sign.
     char scientific[64];
     for (int precision = 1; precision <= 9; ++precision) {
@@ -36,7 +44,8 @@ std::string decimal_text_from_printf(float value)
         std::snprintf(scientific, sizeof scientific, "%.0f", static_cast<double>(value));
         return scientific;
     }
-    return sign + digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
+    return sign + digits.substr(0, static_cast<std::size_t>(point)) + "."
+        + digits.substr(static_cast<std::size_t>(point));
 }
 
 std::string decimal_text(float value)

@@ -33,4 +33,15 @@ TEST(DecimalTextFromPrintfSweep, MatchesToCharsAcrossTheRange)
     }
 }
 
+// The whole numbers a state is mostly made of, each written as to_chars does.
+TEST(DecimalTextFromPrintfSweep, MatchesToCharsForWholeNumbers)
+{
+    for (std::int32_t whole = -100000; whole <= 100000; ++whole) {
+        auto const value = static_cast<float>(whole);
+        ASSERT_EQ(session::decimal_text_from_printf(value), session::decimal_text(value)) << whole;
+    }
+    for (float const value : { 16777215.0F, -16777215.0F, 8388607.5F, 0.5F, -0.5F })
+        ASSERT_EQ(session::decimal_text_from_printf(value), session::decimal_text(value)) << value;
+}
+
 }

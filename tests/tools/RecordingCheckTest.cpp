@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -254,5 +255,54 @@ TEST(RecordingCheck, AByteOrderMarkBeforeTheFirstLineIsSkipped)
     EXPECT_EQ(checked.out, "game.txt: all 3 recorded lines match, up to program time 1320 ms\n");
 }
 
+// The page's reader hands the check its file a slice at a time, through no
+// C++ stream: the slices split lines anywhere, and a slice that cannot be
+// read ends the check as a file that does not read, never as a pass.
+class Slices final : public session::ByteSource {
+public:
+    Slices(std::string text, std::size_t slice, std::size_t readable)
+        : m_text(std::move(text))
+        , m_slice(slice)
+        , m_readable(readable)
+    {
+    }
+
+    std::optional<std::size_t> read(std::span<char> into) override
+    {
+        if (m_at >= m_readable && m_at < m_text.size())
+            return std::nullopt;
+        auto const count = std::min({ into.size(), m_slice, m_text.size() - m_at });
+        std::memcpy(into.data(), m_text.data() + m_at, count);
+        m_at += count;
+        return count;
+    }
+
+private:
+    std::string m_text;
+    std::size_t m_slice;
+    std::size_t m_readable;
+    std::size_t m_at = 0;
+};
+
+TEST(RecordingCheck, ASourceReadInSlicesSaysWhatTheStreamDoes)
+{
+    auto const recording = recorded(session);
+    for (std::size_t const slice : { std::size_t(1), std::size_t(7), recording.size() }) {
+        Slices slices(recording, slice, recording.size());
+        auto const verdict = check_recording(slices, "game.txt");
+        EXPECT_EQ(verdict.status, 0) << "slices of " << slice;
+        EXPECT_EQ(verdict.message, "game.txt: all 3 recorded lines match, up to program time 1320 ms");
+    }
 }
 
+TEST(RecordingCheck, ASourceThatFailsToReadIsAFileThatDoesNotRead)
+{
+    auto const recording = recorded(session);
+    auto const second_line = recording.find('\n') + 1;
+    Slices slices(recording, 5, second_line + 3);
+    auto const verdict = check_recording(slices, "game.txt");
+    EXPECT_EQ(verdict.status, 2);
+    EXPECT_EQ(verdict.message, "script error, line 2: the file cannot be read from here on");
+}
+
+}

@@ -5,64 +5,43 @@
 // and every `#=` line compared with the state the replay printed; then it
 // hands the game the recording's commands as compact bytes. The worker
 // calls these through cwrap; the file comes through Module.read_slice
-// (SliceStreamBuffer).
+// (SliceSource). No C++ streams: they would be half of the module.
 #include "CommandBytes.h"
 #include "RecordingCheck.h"
 #include "RecordingReader.h"
-#include "SliceStreamBuffer.h"
+#include "SliceSource.h"
 
 #include <emscripten.h>
 
-#include <istream>
 #include <memory>
 #include <new>
-#include <sstream>
 #include <string>
-
-namespace {
-
-// What --verify would say: its exit status (0 every state matches, 1 the
-// replay diverges, 2 the file does not read) and its one line, without the
-// line feed.
-struct Verdict {
-    int status = 2;
-    std::string message;
-};
-
-}
 
 extern "C" {
 
-// Checks the recording; the worker reads the verdict with the two functions
-// below, then frees it.
-EMSCRIPTEN_KEEPALIVE Verdict* recording_check(char const* name)
+// Checks the recording; the worker reads what --verify would say (its exit
+// status and its one line) with the two functions below, then frees it.
+EMSCRIPTEN_KEEPALIVE RecordingVerdict* recording_check(char const* name)
 {
-    SliceStreamBuffer slices;
-    std::istream recording(&slices);
-    std::ostringstream out;
-    std::ostringstream errors;
+    SliceSource slices;
     try {
-        auto const status = check_recording(recording, name, out, errors);
-        auto message = (status == 0 ? out : errors).str();
-        if (message.ends_with('\n'))
-            message.pop_back();
-        return new Verdict { status, message };
+        return new RecordingVerdict(check_recording(slices, name));
     } catch (std::bad_alloc const&) {
-        return new Verdict { 2, "the page has not the memory to check it" };
+        return new RecordingVerdict { 2, "the page has not the memory to check it" };
     }
 }
 
-EMSCRIPTEN_KEEPALIVE int verdict_status(Verdict const* verdict)
+EMSCRIPTEN_KEEPALIVE int verdict_status(RecordingVerdict const* verdict)
 {
     return verdict->status;
 }
 
-EMSCRIPTEN_KEEPALIVE char const* verdict_message(Verdict const* verdict)
+EMSCRIPTEN_KEEPALIVE char const* verdict_message(RecordingVerdict const* verdict)
 {
     return verdict->message.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE void verdict_free(Verdict* verdict)
+EMSCRIPTEN_KEEPALIVE void verdict_free(RecordingVerdict* verdict)
 {
     delete verdict;
 }
@@ -72,9 +51,8 @@ EMSCRIPTEN_KEEPALIVE void verdict_free(Verdict* verdict)
 // the two functions below, then frees them.
 EMSCRIPTEN_KEEPALIVE std::string* recording_commands()
 {
-    SliceStreamBuffer slices;
-    std::istream recording(&slices);
-    session::RecordingReader reader(recording);
+    SliceSource slices;
+    session::RecordingReader reader(slices);
     auto bytes = std::make_unique<std::string>();
     while (auto line = reader.next())
         if (auto const* command = std::get_if<session::Command>(&line->content))
