@@ -43,9 +43,9 @@ def test_frames_come_at_the_displays_pace_while_the_ball_moves(start_game, deskt
     times = frame_times(game)
     counted = [at for at in times if times[0] + SETTLED_US <= at <= times[0] + SETTLED_US + SPAN_US]
     span = counted[-1] - counted[0]
-    # A frame waits a whole period after the one before, counted from when
-    # it was due: a late frame cannot make the next ones come sooner than
-    # the display's rate allows, only one of them (the first) early.
+    # Each frame waits a whole period after the time the one before was due,
+    # so however late a busy machine paints some of them, the span holds no
+    # more frames than the display refreshes in it, give or take the ends.
     most = span * REFRESH_RATE / 1e6 + 2
     assert len(counted) - 1 <= most, \
         f"{len(counted)} frames in {span / 1000:.0f} ms, at most {most:.0f} at {REFRESH_RATE} Hz"
