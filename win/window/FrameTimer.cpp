@@ -3,6 +3,8 @@
 #include "TimerArithmetic.h"
 #include "WinClock.h"
 
+#include <timeapi.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -11,21 +13,25 @@
 #define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
 #endif
 
-// A high-resolution timer where Windows has one: an ordinary one fires on
-// the system's timer ticks, which the game's clock has brought down to a
-// millisecond where it needed to.
+// A high-resolution timer where Windows has one; an ordinary one fires on
+// the system's timer ticks, 15.6 ms apart unless asked for finer ones.
 FrameTimer::FrameTimer()
 {
     m_timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
-    if (!m_timer)
+    m_high_resolution = m_timer != nullptr;
+    if (!m_timer) {
         m_timer = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
-    if (!m_timer)
-        throw std::runtime_error("cannot create the frames' timer");
+        if (!m_timer)
+            throw std::runtime_error("cannot create the frames' timer");
+        timeBeginPeriod(1);
+    }
 }
 
 FrameTimer::~FrameTimer()
 {
     CloseHandle(m_timer);
+    if (!m_high_resolution)
+        timeEndPeriod(1);
 }
 
 FrameTimer::Slot FrameTimer::add(std::function<void()> boundary)

@@ -45,4 +45,5 @@ private:
     };
     std::vector<Waiting> m_slots;
     HANDLE m_timer = nullptr;
+    bool m_high_resolution = false;
 };
