@@ -1,27 +1,27 @@
 #include "FramePacer.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QScreen>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <ostream>
-#include <string>
-#include <vector>
 
 namespace {
 
 constexpr std::int64_t ms = 1'000'000;
 
-// A window whose every paint takes `paint_cost` on a clock the test moves.
-class PacedWindow : public testing::Test {
+// A widget paced on a clock the test moves, its frame timer a real QTimer.
+// What the pacing decides is tested on its own (tests/desktop); here, what
+// the widget and Qt bring to it.
+class FramePacerWidget : public testing::Test {
 protected:
     class Surface final : public QWidget {
     public:
-        explicit Surface(PacedWindow& test)
+        explicit Surface(FramePacerWidget& test)
             : m_test(test)
         {
         }
@@ -29,262 +29,61 @@ protected:
     protected:
         void paintEvent(QPaintEvent*) override
         {
-            auto const from = m_test.now;
             ++m_test.frames;
-            m_test.frame_starts.push_back(from);
-            m_test.now += m_test.paint_cost;
-            m_test.pacer.frame_painted(from, m_test.now);
+            m_test.pacer.frame_painted(m_test.now, m_test.now);
         }
 
     private:
-        PacedWindow& m_test;
+        FramePacerWidget& m_test;
     };
 
-    PacedWindow()
+    FramePacerWidget()
     {
         surface.resize(40, 30);
         surface.show();
         for (int round = 0; round < 3 && frames == 0; ++round)
             QCoreApplication::processEvents();
         EXPECT_EQ(frames, 1) << "the window was never painted on show";
-        first_frame = now;
     }
 
-    std::int64_t period() const { return pacer.frame_period_ns(); }
-
-    // What the game window does when the mouse moves the paddle.
-    void move_paddle()
+    // Runs the event loop until the widget has painted `count` frames, or
+    // for long enough to be sure that it never will.
+    void wait_for_frames(int count)
     {
-        pacer.picture_changed();
-        pacer.input_handled();
-    }
-
-    // A change from a tick, painted at the boundary it waits for.
-    void tick_frame()
-    {
-        pacer.picture_changed();
-        now = std::max(now, *pacer.scheduled_at());
-        pacer.frame_boundary();
+        QDeadlineTimer const patience(10'000);
+        while (frames < count && !patience.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     }
 
     std::int64_t now = 1000 * ms;
-    std::int64_t paint_cost = 0;
     int frames = 0;
-    std::vector<std::int64_t> frame_starts;
-    std::int64_t first_frame = 0;
-    std::optional<std::int64_t> next_tick;
     Surface surface { *this };
-    FramePacer pacer { surface, [this] { return now; }, [this] { return next_tick; }, [this] { surface.repaint(); } };
+    FramePacer pacer { surface, [this] { return now; }, [] { return std::nullopt; }, [this] { surface.repaint(); } };
 };
 
-// However many ticks change the picture within a period, it is painted once,
-// at the boundary.
-TEST_F(PacedWindow, TickChangesWaitForTheFrameBoundaryAndMakeOneFrame)
+// The QTimer runs the boundary the pacing set, and the widget's repaint
+// paints the frame: the tick's change reaches the screen a period later.
+TEST_F(FramePacerWidget, FrameTimerPaintsTheChangeAtTheBoundary)
 {
-    now += 5 * ms;
-    for (int change = 0; change < 3; ++change)
-        pacer.picture_changed();
-    EXPECT_EQ(pacer.scheduled_at(), first_frame + period());
-    EXPECT_EQ(frames, 1);
-    now = first_frame + period();
-    pacer.frame_boundary();
-    EXPECT_EQ(frames, 2);
-    EXPECT_EQ(pacer.scheduled_at(), std::nullopt);
-    pacer.frame_boundary();
-    EXPECT_EQ(frames, 2) << "painted with nothing changed";
-}
-
-TEST_F(PacedWindow, ChangeAfterAQuietPeriodIsScheduledAtOnce)
-{
-    now += 3 * period();
-    pacer.picture_changed();
-    EXPECT_EQ(pacer.scheduled_at(), now);
-}
-
-// The paddle follows the pointer: input is painted at once, however recent
-// the last frame for the ticks, unless the last frame that carried input is
-// less than the input gap (a third of a period) old; then it is painted
-// when the gap is over.
-struct InputCase {
-    std::optional<std::int64_t> since_last_input_frame;
-    bool changed;
-    bool painted_at_once;
-};
-
-void PrintTo(InputCase const& c, std::ostream* os)
-{
-    if (c.since_last_input_frame)
-        *os << *c.since_last_input_frame << " ns after a frame with input";
-    else
-        *os << "no frame with input yet";
-    *os << (c.changed ? ", changed" : ", unchanged") << (c.painted_at_once ? " -> at once" : " -> waits");
-}
-
-class InputPainting : public PacedWindow, public testing::WithParamInterface<InputCase> { };
-
-TEST_P(InputPainting, PaintsAtOnceUnlessTheLastFrameWithInputIsTooRecent)
-{
-    auto const [since_last_input_frame, changed, painted_at_once] = GetParam();
-    now += 20 * ms;
-    auto const input_frame_at = now;
-    if (since_last_input_frame) {
-        move_paddle();
-        now += *since_last_input_frame;
-    } else {
-        // A frame for the ticks has just been painted, which input does not wait for.
-        tick_frame();
-        now += ms / 10;
-    }
-    ASSERT_EQ(frames, 2);
-    if (changed)
-        pacer.picture_changed();
-    pacer.input_handled();
-    EXPECT_EQ(frames, painted_at_once ? 3 : 2);
-    if (changed && !painted_at_once) {
-        EXPECT_EQ(pacer.scheduled_at(), input_frame_at + pacer.input_gap_ns());
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(FramePacer, InputPainting,
-    testing::Values(InputCase { std::nullopt, true, true }, InputCase { std::nullopt, false, false },
-        InputCase { 0, true, false }, InputCase { 5'555'555 - 1, true, false }, InputCase { 5'555'555, true, true },
-        InputCase { 40 * ms, true, true }, InputCase { 40 * ms, false, false }));
-
-TEST_F(PacedWindow, InputGapIsAThirdOfAPeriod)
-{
-    EXPECT_EQ(pacer.input_gap_ns(), period() / 3);
-}
-
-// A frame with input counts as a frame for the ticks too: a tick's change
-// just after it waits a whole period, so the ball's frames keep the
-// display's rate however often the pointer moves.
-TEST_F(PacedWindow, TickChangesAfterAnInputFrameWaitAWholePeriod)
-{
-    now += 30 * ms;
-    move_paddle();
-    ASSERT_EQ(frames, 2);
-    auto const input_frame_at = now;
     now += ms;
     pacer.picture_changed();
-    EXPECT_EQ(pacer.scheduled_at(), input_frame_at + period());
-}
-
-// Input that would run into the next tick waits until just after it, and
-// more input meanwhile does not hurry that frame.
-TEST_F(PacedWindow, InputPaintWaitsForATickItWouldHoldUp)
-{
-    paint_cost = 2 * ms;
-    now += 30 * ms;
-    move_paddle();
-    ASSERT_EQ(frames, 2);
-    now += 20 * ms;
-    next_tick = now + ms;
-    move_paddle();
+    ASSERT_TRUE(pacer.scheduled_at());
+    EXPECT_EQ(frames, 1);
+    wait_for_frames(2);
     EXPECT_EQ(frames, 2);
-    EXPECT_EQ(pacer.scheduled_at(), *next_tick + ms);
-    now += ms / 2;
-    move_paddle();
-    EXPECT_EQ(frames, 2);
-    EXPECT_EQ(pacer.scheduled_at(), *next_tick + ms);
+    EXPECT_EQ(pacer.scheduled_at(), std::nullopt);
 }
 
-// A second of play with the ball ticking every 11 ms and the mouse reporting
-// at a common (125 Hz) and a fast (1000 Hz) rate, the frame timer run when it
-// falls due: a move waits for nothing but what is left of the input gap
-// when the next report comes (none of it at 125 Hz) and a tick the frame
-// would hold up, the window paints at most three times the display's rate,
-// and no frame runs across a tick.
-class MouseRate : public PacedWindow, public testing::WithParamInterface<int> { };
-
-TEST_P(MouseRate, MovesWaitOnlyForTheGapFramesAtMostThriceTheRefreshRateNoneAcrossATick)
+TEST_F(FramePacerWidget, PeriodIsTheScreensRefreshPeriod)
 {
-    std::int64_t const report = 1000 * ms / GetParam();
-    std::int64_t const tick = 11 * ms;
-    paint_cost = ms / 4;
-    std::int64_t const start = now + 20 * ms;
-    std::int64_t const end = start + 1000 * ms;
-    std::int64_t next_report = start;
-    std::int64_t next_due_tick = start + tick / 2;
-    next_tick = next_due_tick;
-    std::vector<std::int64_t> unshown_moves;
-    std::int64_t slowest_move = 0;
-    int const frames_before = frames;
-    frame_starts.clear();
-    while (true) {
-        auto const timer = pacer.scheduled_at().value_or(end);
-        auto const step = std::min({ next_report, next_due_tick, timer });
-        if (step >= end)
-            break;
-        now = std::max(now, step);
-        int const painted = frames;
-        if (timer == step) {
-            pacer.frame_boundary();
-        } else if (next_due_tick == step) {
-            next_due_tick += tick;
-            next_tick = next_due_tick;
-            pacer.picture_changed();
-        } else {
-            next_report += report;
-            unshown_moves.push_back(now);
-            move_paddle();
-        }
-        if (frames != painted) {
-            for (auto const moved_at : unshown_moves)
-                slowest_move = std::max(slowest_move, frame_starts.back() - moved_at);
-            unshown_moves.clear();
-        }
-    }
-    // The wait for a tick: the paint and its margin, then a millisecond.
-    auto const tick_wait = paint_cost + 2 * ms;
-    EXPECT_LE(slowest_move, std::max<std::int64_t>(pacer.input_gap_ns() - report, 0) + tick_wait);
-    EXPECT_LE(frames - frames_before, 3 * 60 + 1);
-    auto const first_due = start + tick / 2;
-    for (auto const frame_start : frame_starts) {
-        auto const since_first_due = std::max<std::int64_t>(frame_start - first_due, 0);
-        auto const next_due = first_due + (since_first_due + tick - 1) / tick * tick;
-        EXPECT_GE(next_due, frame_start + paint_cost) << "the frame at " << frame_start << " ran across a tick";
-    }
+    auto const rate = surface.screen()->refreshRate();
+    EXPECT_EQ(pacer.frame_period_ns(), static_cast<std::int64_t>(1e9 / (rate > 0 ? rate : 60)));
 }
 
-INSTANTIATE_TEST_SUITE_P(FramePacer, MouseRate, testing::Values(125, 1000),
-    [](testing::TestParamInfo<int> const& info) { return std::to_string(info.param) + "Hz"; });
-
-// A paint that would run into the next tick waits until just after it;
-// when ticks come faster than frames, it waits once and then paints.
-TEST_F(PacedWindow, PaintWaitsForATickItWouldHoldUpOnce)
-{
-    paint_cost = 2 * ms;
-    now += 20 * ms;
-    pacer.input_handled();
-    pacer.picture_changed();
-    pacer.frame_boundary();
-    ASSERT_EQ(frames, 2);
-    now += period();
-    next_tick = now + ms;
-    pacer.picture_changed();
-    pacer.frame_boundary();
-    EXPECT_EQ(frames, 2);
-    EXPECT_EQ(pacer.scheduled_at(), *next_tick + ms);
-    now = *next_tick + ms;
-    next_tick = now + ms / 2;
-    pacer.frame_boundary();
-    EXPECT_EQ(frames, 3);
-}
-
-TEST_F(PacedWindow, TickFarEnoughAwayDoesNotHoldThePaint)
-{
-    paint_cost = 2 * ms;
-    now += period();
-    next_tick = now + 3 * ms;
-    pacer.picture_changed();
-    pacer.frame_boundary();
-    EXPECT_EQ(frames, 2);
-}
-
-TEST_F(PacedWindow, HiddenWindowSetsNoFrameTimer)
+TEST_F(FramePacerWidget, HiddenWindowSetsNoFrameTimer)
 {
     surface.hide();
-    now += period();
+    now += pacer.frame_period_ns();
     pacer.picture_changed();
     EXPECT_EQ(pacer.scheduled_at(), std::nullopt);
     pacer.input_handled();

@@ -28,6 +28,7 @@ WindowsGame::WindowsGame(SessionFiles& files, PlayerMessages const& messages)
     , m_project(m_window_system, m_clock)
 {
     m_loop.watch(m_clock.timer(), [this] { m_clock.timer_fired(); });
+    m_loop.watch(m_window_system.frame_timer().handle(), [this] { m_window_system.frame_timer().fired(); });
     m_loop.watch(m_stop_requests.event(), [this] { stop(); });
     m_window_system.on_session_end([this] { stop(); });
 }

@@ -39,6 +39,12 @@ void register_class()
     (void)registered;
 }
 
+bool is_empty(HRGN region)
+{
+    RECT box;
+    return GetRgnBox(region, &box) == NULLREGION;
+}
+
 rt::Modifiers modifiers_now()
 {
     return { GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0 };
@@ -50,13 +56,9 @@ FormWindow::FormWindow(rt::Window& window, WinWindowSystem& system)
     : m_window(window)
     , m_system(system)
     , m_look(window)
+    , m_handle(create_window(window))
+    , m_pacer(m_handle, window.program().clock(), system.frame_timer(), [this] { paint_changes(); })
 {
-    register_class();
-    auto const caption = wide(window.design().caption);
-    m_handle = CreateWindowExW(0, class_name, caption.c_str(), frame_style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-        CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (!m_handle)
-        throw std::runtime_error("cannot create the window " + window.design().caption);
     SetWindowLongPtrW(m_handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(m_handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormWindow::procedure));
     m_ratio = GetDpiForWindow(m_handle) / logical_dpi;
@@ -71,10 +73,22 @@ FormWindow::FormWindow(rt::Window& window, WinWindowSystem& system)
     m_applying_frame = false;
 }
 
+HWND FormWindow::create_window(rt::Window const& window)
+{
+    register_class();
+    auto const caption = wide(window.design().caption);
+    HWND const handle = CreateWindowExW(0, class_name, caption.c_str(), frame_style, CW_USEDEFAULT, CW_USEDEFAULT,
+        CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!handle)
+        throw std::runtime_error("cannot create the window " + window.design().caption);
+    return handle;
+}
+
 FormWindow::~FormWindow()
 {
     SetWindowLongPtrW(m_handle, GWLP_USERDATA, 0);
     DestroyWindow(m_handle);
+    DeleteObject(m_unpainted);
     if (m_button_font)
         DeleteObject(m_button_font);
 }
@@ -200,27 +214,42 @@ void FormWindow::control_changed(rt::Control const& control)
         return;
     }
     mark_changed(control);
+    m_pacer.picture_changed();
 }
 
 // A frame repaints only where something changed: the place each changed
-// object left and the place it went. Windows gathers them until it paints,
-// when the thread has nothing else to do.
+// object left and the place it went, gathered until the pacer paints.
 void FormWindow::mark_changed(rt::Control const& control)
 {
     auto const now = view::WindowLook::repaint_area(control);
     auto& before = m_painted_at[&control];
-    RECT const left = device_rect(before);
-    RECT const went = device_rect(now);
-    InvalidateRect(m_handle, &left, FALSE);
-    InvalidateRect(m_handle, &went, FALSE);
+    for (RECT const& area : { device_rect(before), device_rect(now) }) {
+        HRGN const part = CreateRectRgnIndirect(&area);
+        CombineRgn(m_unpainted, m_unpainted, part, RGN_OR);
+        DeleteObject(part);
+    }
     before = now;
+}
+
+// Through the window's own paint path: WM_PAINT, sent at once.
+void FormWindow::paint_changes()
+{
+    InvalidateRgn(m_handle, m_unpainted, FALSE);
+    SetRectRgn(m_unpainted, 0, 0, 0, 0);
+    UpdateWindow(m_handle);
 }
 
 // Objects outside the part being repainted are skipped, so a frame that
 // only moves the ball lays out no text and draws no saucer. Drawn off
-// screen first, so the window never shows half a frame.
+// screen first, so the window never shows half a frame. Whoever asked for
+// the frame (the pacer, or Windows uncovering the window), it shows every
+// change so far.
 void FormWindow::paint()
 {
+    auto const& clock = m_window.program().clock();
+    auto const from = clock.elapsed_ns();
+    InvalidateRgn(m_handle, m_unpainted, FALSE);
+    SetRectRgn(m_unpainted, 0, 0, 0, 0);
     PAINTSTRUCT paint_info;
     HDC const window_dc = BeginPaint(m_handle, &paint_info);
     RECT const area = paint_info.rcPaint;
@@ -250,6 +279,7 @@ void FormWindow::paint()
         DeleteDC(buffer_dc);
     }
     EndPaint(m_handle, &paint_info);
+    m_pacer.frame_painted(from, clock.elapsed_ns());
     m_system.frame_painted(*this);
 }
 
@@ -258,8 +288,7 @@ void FormWindow::mouse_moved(WPARAM buttons, LPARAM at)
     rt::Buttons const held { (buttons & MK_LBUTTON) != 0, (buttons & MK_RBUTTON) != 0, (buttons & MK_MBUTTON) != 0 };
     rt::Modifiers const modifiers { (buttons & MK_SHIFT) != 0, (buttons & MK_CONTROL) != 0, GetKeyState(VK_MENU) < 0 };
     give(rt::pointer_moved(held, modifiers, GET_X_LPARAM(at) / m_ratio, GET_Y_LPARAM(at) / m_ratio));
-    // The paddle keeps up with the pointer: its change is painted now.
-    UpdateWindow(m_handle);
+    m_pacer.input_handled();
 }
 
 void FormWindow::key_pressed(WPARAM virtual_key)
@@ -268,7 +297,7 @@ void FormWindow::key_pressed(WPARAM virtual_key)
     auto const character = static_cast<wchar_t>(MapVirtualKeyW(vk, MAPVK_VK_TO_CHAR) & 0x7FFF);
     auto const key = key_of_virtual_key(vk, character);
     give(rt::key_pressed(key.key(), modifiers_now()));
-    UpdateWindow(m_handle);
+    m_pacer.input_handled();
 }
 
 void FormWindow::size_changed(WPARAM kind, int width, int height)
@@ -359,7 +388,14 @@ LRESULT FormWindow::handle_message(UINT message, WPARAM w, LPARAM l)
         break;
     case WM_SIZE:
         size_changed(w, LOWORD(l), HIWORD(l));
+        // What changed while the window was minimized is painted now that
+        // it is back.
+        if (w != SIZE_MINIMIZED && !is_empty(m_unpainted))
+            m_pacer.picture_changed();
         return 0;
+    case WM_DISPLAYCHANGE:
+        m_pacer.display_changed();
+        break;
     case WM_ACTIVATE:
         // The game-over window's END keeps the keyboard focus.
         if (LOWORD(w) != WA_INACTIVE && !m_buttons.empty()) {

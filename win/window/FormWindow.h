@@ -2,6 +2,7 @@
 
 #include "DisplayList.h"
 #include "InputEvent.h"
+#include "WinFramePacer.h"
 #include "WinPictures.h"
 #include "WindowLook.h"
 #include "WindowSystem.h"
@@ -20,9 +21,10 @@ class WinWindowSystem;
 
 // One window of the game on Windows: a top-level window whose client area
 // is the design's size at the screen's scale. It paints the window's
-// objects from the model with GDI, turns the player's mouse, keys and frame
-// operations into the window's events, and keeps its frame in step with
-// the model's Width, Height and window state.
+// objects from the model with GDI at the display's pace (WinFramePacer),
+// turns the player's mouse, keys and frame operations into the window's
+// events, and keeps its frame in step with the model's Width, Height and
+// window state.
 class FormWindow final : public rt::WindowView {
 public:
     FormWindow(rt::Window& window, WinWindowSystem& system);
@@ -44,6 +46,7 @@ public:
     SIZE model_client_size() const;
 
 private:
+    static HWND create_window(rt::Window const& window);
     static LRESULT CALLBACK procedure(HWND handle, UINT message, WPARAM w, LPARAM l);
     static LRESULT CALLBACK button_procedure(HWND handle, UINT message, WPARAM w, LPARAM l);
     LRESULT handle_message(UINT message, WPARAM w, LPARAM l);
@@ -57,6 +60,7 @@ private:
     void centre_on_screen();
     void mark_changed(rt::Control const& control);
     RECT device_rect(view::PixelRect const& logical) const;
+    void paint_changes();
     void paint();
     void size_changed(WPARAM kind, int width, int height);
     void mouse_moved(WPARAM buttons, LPARAM at);
@@ -68,7 +72,11 @@ private:
     view::WindowLook const m_look;
     view::DisplayList m_display_list;
     WinPictures m_pictures;
-    HWND m_handle = nullptr;
+    HWND m_handle;
+    // What changed since the last frame, in device pixels: handed to
+    // Windows to repaint when the pacer says a frame is due.
+    HRGN m_unpainted = CreateRectRgn(0, 0, 0, 0);
+    WinFramePacer m_pacer;
     double m_ratio = 1;
     struct Button {
         rt::CommandButton* control;

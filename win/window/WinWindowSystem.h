@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FrameTimer.h"
 #include "WindowSystem.h"
 
 #include <functional>
@@ -8,7 +9,8 @@
 class FormWindow;
 
 // Windows as the program's display: a top-level window for each of the
-// game's windows, the message loop ended when the program ends.
+// game's windows, their frame timer, the message loop ended when the
+// program ends.
 class WinWindowSystem final : public rt::WindowSystem {
 public:
     std::unique_ptr<rt::WindowView> create_view(rt::Window& window) override;
@@ -16,6 +18,8 @@ public:
     void program_ended(rt::Program& program) override;
 
     FormWindow* view_of(rt::Window const& window) const;
+    // What the event loop waits on for the windows' frames.
+    FrameTimer& frame_timer() { return m_frame_timer; }
     // What the player's logout asks of the game (WM_ENDSESSION): it ends
     // before the session does.
     void on_session_end(std::function<void()> end) { m_session_end = std::move(end); }
@@ -33,6 +37,7 @@ public:
     }
 
 private:
+    FrameTimer m_frame_timer;
     // The windows own their views; the program and its windows are gone
     // before the window system is.
     std::vector<FormWindow*> m_views;
