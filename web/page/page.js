@@ -136,9 +136,6 @@ class Page {
         await this.decode_pictures().catch(() => {});
         this.touch.use_button_codes(this.module);
         this.module_ready = true;
-        // The pictures are most often decoded by the time the module has
-        // started: the game is created in a task after the module's own.
-        await next_task();
         // Start-up in three tasks, each short on a slow phone: the game, its
         // pictures at the screen's ratio, and its first paint, which comes
         // before the browser renders the page without it (as after a timer
