@@ -106,11 +106,9 @@ class Page {
     // these pixels show and where its own drawing does (PagePictures).
     async decode_pictures() {
         this.module._pictures_to_decode();
-        const early = await window.alienball_jpeg?.catch(() => null);
         await Promise.all([...this.undecoded].map(async ([jpeg, bytes]) => {
-            const bitmap = await (Page.same_bytes(early?.jpeg, bytes) ? early.bitmap
-                : createImageBitmap(new Blob([bytes], { type: "image/jpeg" }),
-                    { colorSpaceConversion: "none", premultiplyAlpha: "none" }));
+            const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/jpeg" }),
+                { colorSpaceConversion: "none", premultiplyAlpha: "none" });
             const image = document.createElement("canvas");
             image.width = bitmap.width;
             image.height = bitmap.height;
@@ -121,12 +119,6 @@ class Page {
             this.pictures.set(picture_key(jpeg, 0), image);
         }));
         this.undecoded.clear();
-    }
-
-    // Whether the JPEG index.html found in the module is the one the game
-    // carries, byte for byte: only then are its decoded pixels the game's.
-    static same_bytes(one, other) {
-        return one?.length === other.length && one.every((byte, at) => byte === other[at]);
     }
 
     async start(module) {
