@@ -1,6 +1,8 @@
 """The real game's window as a player meets it: the game process, its
 Form1 on the desktop, and what a player can do to it and see of it."""
 
+import time
+
 import screen
 from xsession import wait_until
 
@@ -60,14 +62,25 @@ class GameWindow:
         self.desktop.make_room(self.form1)
         self.refresh_client()
 
-    def lose_every_life(self, timeout=60):
+    def lose_every_life(self, timeout=60, drag_timeout=20):
         """With the left button held the pointer leaves the window to the
         left; the window keeps the pointer while the button is down, so the
         paddle follows it out of the playfield, where the ball cannot meet
         it. Each move there takes 5 ms off the ball's step, down to 1 ms,
-        and runs the game-over test. Returns the game-over window's id (also
-        kept as form2), or None."""
+        and runs the game-over test. A drag that brings no game over within
+        DRAG_TIMEOUT is let go and made again (under Wine on a busy machine
+        a window now and then misses the press that starts it), until
+        TIMEOUT. Returns the game-over window's id (also kept as form2), or
+        None."""
         self.make_room_on_the_left()
+        deadline = time.monotonic() + timeout
+        while not self.form2 and time.monotonic() < deadline:
+            self.form2 = self.drag_out_of_the_window(min(drag_timeout, deadline - time.monotonic()))
+        return self.form2
+
+    def drag_out_of_the_window(self, timeout):
+        """One drag out of the window with the left button, moving on until
+        the game-over window opens or TIMEOUT; its id, or None."""
         self.pointer_to(330, 300)
         self.desktop.button_down(1)
         try:
@@ -79,7 +92,6 @@ class GameWindow:
                 step += 1
                 self.pointer_to(-200 - step % 20, 300)
                 return self.desktop.window_id("Form2", self.process.pid)
-            self.form2 = wait_until(moved_to_game_over, timeout, interval=0.02)
-            return self.form2
+            return wait_until(moved_to_game_over, timeout, interval=0.02)
         finally:
             self.desktop.button_up(1)

@@ -17,7 +17,7 @@ def game_over(module_game_starter, desktop, design, screenshots):
 
 
 def test_the_game_over_window_opens_once_the_lives_are_gone(game_over):
-    assert game_over.form2, "no Form2 after thirty seconds of moves with the paddle out of play"
+    assert game_over.form2, "no Form2 after a minute of drags with the paddle out of play"
 
 
 def test_the_game_window_is_gone_at_game_over(game_over, desktop):
