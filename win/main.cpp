@@ -41,8 +41,10 @@ int main()
         messages.warn(told.str());
         return exit_code(ExitStatus::BadStart);
     }
-    // The imaging component decodes the alien picture.
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    // The imaging component decodes the alien picture; it needs no
+    // apartment of its own, whose hidden window Wine takes some 15 to 40 ms
+    // to make before the game's first frame.
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     int const status = WindowsGame(files, messages).play();
     CoUninitialize();
     return status;

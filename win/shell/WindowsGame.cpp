@@ -42,9 +42,10 @@ WindowsGame::~WindowsGame()
 int WindowsGame::play()
 {
     try {
-        // Decodes the alien picture before any window exists.
+        // Decodes the alien picture before any window exists, once for
+        // every window that shows it.
         try {
-            WinPictures::decode_jpeg(m_project.alien_picture().jpeg.data(), m_project.alien_picture().jpeg.size());
+            m_window_system.pictures().decoded(m_project.alien_picture());
         } catch (PictureError const& error) {
             return fail(error.what());
         }

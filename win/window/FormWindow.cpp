@@ -270,7 +270,7 @@ void FormWindow::paint()
                 && at.bottom() > logical.top;
         });
         {
-            GdiPainter painter(buffer_dc, m_pictures, m_ratio);
+            GdiPainter painter(buffer_dc, m_system.pictures(), m_ratio);
             painter.draw(m_display_list);
         }
         BitBlt(window_dc, area.left, area.top, width, height, buffer_dc, area.left, area.top, SRCCOPY);

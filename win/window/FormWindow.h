@@ -3,7 +3,6 @@
 #include "DisplayList.h"
 #include "InputEvent.h"
 #include "WinFramePacer.h"
-#include "WinPictures.h"
 #include "WindowLook.h"
 #include "WindowSystem.h"
 
@@ -71,7 +70,6 @@ private:
     WinWindowSystem& m_system;
     view::WindowLook const m_look;
     view::DisplayList m_display_list;
-    WinPictures m_pictures;
     HWND m_handle;
     // What changed since the last frame, in device pixels: handed to
     // Windows to repaint when the pacer says a frame is due.

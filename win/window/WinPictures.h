@@ -26,11 +26,14 @@ public:
     // cannot be decoded.
     Image const& at_ratio(rt::Picture const& picture, double device_pixel_ratio);
 
+    // The picture's JPEG decoded, once for all the windows that show it.
+    // Throws PictureError when it cannot be.
+    Image const& decoded(rt::Picture const& picture);
+
     // Decodes a JPEG; throws PictureError when it cannot.
     static Image decode_jpeg(std::uint8_t const* bytes, std::size_t size);
 
 private:
-    Image const& decoded(rt::Picture const& picture);
     Image const& drawn(rt::Picture const& picture, int side);
 
     // By the picture's JPEG bytes and side; side 0 is the decoded JPEG.

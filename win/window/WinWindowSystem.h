@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrameTimer.h"
+#include "WinPictures.h"
 #include "WindowSystem.h"
 
 #include <functional>
@@ -20,6 +21,8 @@ public:
     FormWindow* view_of(rt::Window const& window) const;
     // What the event loop waits on for the windows' frames.
     FrameTimer& frame_timer() { return m_frame_timer; }
+    // The pictures every window shows, each decoded or drawn once.
+    WinPictures& pictures() { return m_pictures; }
     // What the player's logout asks of the game (WM_ENDSESSION): it ends
     // before the session does.
     void on_session_end(std::function<void()> end) { m_session_end = std::move(end); }
@@ -38,6 +41,7 @@ public:
 
 private:
     FrameTimer m_frame_timer;
+    WinPictures m_pictures;
     // The windows own their views; the program and its windows are gone
     // before the window system is.
     std::vector<FormWindow*> m_views;

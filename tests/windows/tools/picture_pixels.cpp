@@ -29,7 +29,7 @@ int main(int argc, char** argv)
         std::fputs("usage: picture_pixels RATIO (1 to 4)\n", stderr);
         return 2;
     }
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     rt::Picture const picture { assets::alien_jpeg(), assets::draw_saucer };
     WinPictures pictures;
     auto const& image = pictures.at_ratio(picture, ratio);
