@@ -1,37 +1,13 @@
 #include "FrameTimer.h"
 
-#include "TimerArithmetic.h"
 #include "WinClock.h"
 
-#include <timeapi.h>
-
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
-#ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
-#define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
-#endif
-
-// A high-resolution timer where Windows has one; an ordinary one fires on
-// the system's timer ticks, 15.6 ms apart unless asked for finer ones.
 FrameTimer::FrameTimer()
+    : m_timer("the frames' timer")
 {
-    m_timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
-    m_high_resolution = m_timer != nullptr;
-    if (!m_timer) {
-        m_timer = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
-        if (!m_timer)
-            throw std::runtime_error("cannot create the frames' timer");
-        timeBeginPeriod(1);
-    }
-}
-
-FrameTimer::~FrameTimer()
-{
-    CloseHandle(m_timer);
-    if (!m_high_resolution)
-        timeEndPeriod(1);
 }
 
 FrameTimer::Slot FrameTimer::add(std::function<void()> boundary)
@@ -83,10 +59,8 @@ void FrameTimer::arm()
         if (waiting.due_ns && (!soonest || *waiting.due_ns < *soonest))
             soonest = waiting.due_ns;
     if (!soonest) {
-        CancelWaitableTimer(m_timer);
+        m_timer.cancel();
         return;
     }
-    LARGE_INTEGER due;
-    due.QuadPart = timer_arithmetic::relative_due_time(*soonest - WinClock::counter_ns());
-    SetWaitableTimer(m_timer, &due, 0, nullptr, nullptr, FALSE);
+    m_timer.fire_in(*soonest - WinClock::counter_ns());
 }

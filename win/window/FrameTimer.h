@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WaitableTimer.h"
+
 #include <windows.h>
 
 #include <cstddef>
@@ -18,7 +20,6 @@ public:
 
     // Throws std::runtime_error when no timer can be made.
     FrameTimer();
-    ~FrameTimer();
     FrameTimer(FrameTimer const&) = delete;
     FrameTimer& operator=(FrameTimer const&) = delete;
 
@@ -33,7 +34,7 @@ public:
     bool is_set(Slot slot) const { return m_slots.at(slot).due_ns.has_value(); }
 
     // What the event loop waits on, and calls once it is signalled.
-    HANDLE handle() const { return m_timer; }
+    HANDLE handle() const { return m_timer.handle(); }
     void fired();
 
 private:
@@ -44,6 +45,5 @@ private:
         std::optional<std::int64_t> due_ns;
     };
     std::vector<Waiting> m_slots;
-    HANDLE m_timer = nullptr;
-    bool m_high_resolution = false;
+    WaitableTimer m_timer;
 };

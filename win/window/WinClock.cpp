@@ -2,14 +2,6 @@
 
 #include "TimerArithmetic.h"
 
-#include <timeapi.h>
-
-#include <stdexcept>
-
-#ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
-#define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
-#endif
-
 WinClock::WakeUps WinClock::best_wake_ups()
 {
     HMODULE const ntdll = GetModuleHandleW(L"ntdll.dll");
@@ -21,31 +13,10 @@ WinClock::WinClock(WakeUps wake_ups)
     if (wake_ups == WakeUps::WakerThread)
         m_waker.emplace();
     else
-        make_timer();
+        m_timer.emplace("the game's timer");
 }
 
-void WinClock::make_timer()
-{
-    m_timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
-    m_high_resolution = m_timer != nullptr;
-    if (!m_timer) {
-        m_timer = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
-        if (!m_timer)
-            throw std::runtime_error("cannot create the game's timer");
-        // An ordinary timer fires on the system's timer ticks, 15.6 ms apart
-        // unless asked for finer ones.
-        timeBeginPeriod(1);
-    }
-}
-
-WinClock::~WinClock()
-{
-    if (!m_timer)
-        return;
-    CloseHandle(m_timer);
-    if (!m_high_resolution)
-        timeEndPeriod(1);
-}
+WinClock::~WinClock() = default;
 
 std::int64_t WinClock::counter_ns()
 {
@@ -76,10 +47,8 @@ void WinClock::set_wake_up(std::optional<rt::Milliseconds> deadline)
         return;
     }
     if (!deadline) {
-        CancelWaitableTimer(m_timer);
+        m_timer->cancel();
         return;
     }
-    LARGE_INTEGER due;
-    due.QuadPart = timer_arithmetic::relative_due_time(*deadline * ns_per_ms - real_elapsed_ns());
-    SetWaitableTimer(m_timer, &due, 0, nullptr, nullptr, FALSE);
+    m_timer->fire_in(*deadline * ns_per_ms - real_elapsed_ns());
 }

@@ -2,6 +2,7 @@
 
 #include "DeadlineWaker.h"
 #include "HoldableClock.h"
+#include "WaitableTimer.h"
 
 #include <windows.h>
 
@@ -40,7 +41,7 @@ public:
 
     // What the event loop waits on (the timer, or the waker's event), and
     // calls once it is signalled.
-    HANDLE timer() const { return m_waker ? m_waker->due_event() : m_timer; }
+    HANDLE timer() const { return m_waker ? m_waker->due_event() : m_timer->handle(); }
     void timer_fired() const { wake_program(); }
 
     // The performance counter in nanoseconds.
@@ -48,10 +49,8 @@ public:
 
 private:
     void set_wake_up(std::optional<rt::Milliseconds> deadline) override;
-    void make_timer();
 
     std::int64_t m_start_ns = counter_ns();
-    HANDLE m_timer = nullptr;
-    bool m_high_resolution = false;
+    std::optional<WaitableTimer> m_timer;
     std::optional<DeadlineWaker> m_waker;
 };
