@@ -93,8 +93,11 @@ def main():
         server = subprocess.Popen([shutil.which("wineserver"), "-f", "-p"], env=env)
         try:
             firsts = {"alienball.exe": [], "bare Win32 window": []}
-            for _ in range(args.rounds):
-                for name, program in (("alienball.exe", game), ("bare Win32 window", floor)):
+            # Which program starts first in a round moves its start by tens
+            # of milliseconds under Wine, so the two take turns.
+            pair = (("alienball.exe", game), ("bare Win32 window", floor))
+            for round_number in range(args.rounds):
+                for name, program in pair if round_number % 2 == 0 else reversed(pair):
                     run = WineProgram(program, env, folder, "alienball.frames=true")
                     firsts[name].append(run.first_frame_ms())
                     run.stop(env)
