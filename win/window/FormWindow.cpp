@@ -393,6 +393,7 @@ LRESULT FormWindow::handle_message(UINT message, WPARAM w, LPARAM l)
         if (w != SIZE_MINIMIZED && !is_empty(m_unpainted))
             m_pacer.picture_changed();
         return 0;
+    case WM_MOVE:
     case WM_DISPLAYCHANGE:
         m_pacer.display_changed();
         break;

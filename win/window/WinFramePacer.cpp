@@ -47,10 +47,12 @@ std::optional<std::int64_t> WinFramePacer::next_tick_ns() const
 
 std::int64_t WinFramePacer::refresh_period_ns() const
 {
-    HMONITOR const monitor = MonitorFromWindow(m_window, MONITOR_DEFAULTTONEAREST);
-    if (monitor != m_monitor || m_period_ns == 0) {
-        m_monitor = monitor;
-        m_period_ns = period_of_monitor(monitor);
+    // Asked about once a frame; Wine answers MonitorFromWindow through its
+    // server, so the monitor is looked up only after a move or a change of
+    // the displays.
+    if (!m_monitor) {
+        m_monitor = MonitorFromWindow(m_window, MONITOR_DEFAULTTONEAREST);
+        m_period_ns = period_of_monitor(m_monitor);
     }
     return m_period_ns;
 }

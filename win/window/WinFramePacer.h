@@ -28,7 +28,8 @@ public:
     void input_handled() { m_pacing.input_handled(); }
     void frame_painted(std::int64_t from, std::int64_t to) { m_pacing.frame_painted(from, to); }
     std::int64_t frame_period_ns() const { return m_pacing.frame_period_ns(); }
-    // The displays' modes changed: the monitor's rate is read anew.
+    // The displays' modes changed, or the window moved, maybe onto another
+    // monitor: the rate is read anew when the pacing next asks for it.
     void display_changed() { m_monitor = nullptr; }
 
     // A monitor's refresh rate as Windows tells it (DEVMODE's
