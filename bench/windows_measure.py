@@ -73,11 +73,38 @@ def xdotool(env, *arguments):
     subprocess.run(["xdotool", *arguments], env=env, check=True, timeout=10)
 
 
+def tick_errors_of(program, env, folder, seconds):
+    """The ticks' errors of PROGRAM at 11, 200 and 1 ms: SECONDS of the
+    ball's 11 ms ticks and the formation's, then SECONDS at 1 ms."""
+    run = WineProgram(program, env, folder, "alienball.timers=true")
+    time.sleep(seconds)
+    at_11 = tick_errors(run.lines(), BALL, 11)
+    at_200 = tick_errors(run.lines(), FORMATION, 200)
+    # Two moves with the left button held take the ball's step from
+    # 11 ms to 1 ms.
+    form1 = subprocess.run(["xdotool", "search", "--name", "^Form1$"], env=env, capture_output=True,
+                           text=True).stdout.split()[0]
+    xdotool(env, "mousemove", "--window", form1, "300", "300")
+    xdotool(env, "mousedown", "1")
+    for x in (310, 320, 330):
+        xdotool(env, "mousemove", "--window", form1, str(x), "300")
+        time.sleep(0.1)
+    xdotool(env, "mouseup", "1")
+    before = len(run.lines())
+    time.sleep(seconds)
+    at_1 = tick_errors(run.lines()[before:], BALL, 1)
+    run.stop(env)
+    return at_11, at_200, at_1
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--build", default=str(ROOT / "build-windows"))
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--seconds", type=float, default=6)
+    parser.add_argument("--against", metavar="EXE",
+                        help="another build's alienball.exe whose ticks are measured in turn with this one's,"
+                             " --rounds times each")
     args = parser.parse_args()
     build = pathlib.Path(args.build).resolve()
     game, floor = build / "alienball.exe", build / "windows_floor.exe"
@@ -102,24 +129,15 @@ def main():
                     firsts[name].append(run.first_frame_ms())
                     run.stop(env)
 
-            run = WineProgram(game, env, folder, "alienball.timers=true")
-            time.sleep(args.seconds)
-            at_11 = tick_errors(run.lines(), BALL, 11)
-            at_200 = tick_errors(run.lines(), FORMATION, 200)
-            # Two moves with the left button held take the ball's step from
-            # 11 ms to 1 ms.
-            form1 = subprocess.run(["xdotool", "search", "--name", "^Form1$"], env=env, capture_output=True,
-                                   text=True).stdout.split()[0]
-            xdotool(env, "mousemove", "--window", form1, "300", "300")
-            xdotool(env, "mousedown", "1")
-            for x in (310, 320, 330):
-                xdotool(env, "mousemove", "--window", form1, str(x), "300")
-                time.sleep(0.1)
-            xdotool(env, "mouseup", "1")
-            before = len(run.lines())
-            time.sleep(args.seconds)
-            at_1 = tick_errors(run.lines()[before:], BALL, 1)
-            run.stop(env)
+            at_11, at_200, at_1 = tick_errors_of(game, env, folder, args.seconds)
+            # Another build's ticks beside these, the two taking turns, so
+            # that a loaded machine weighs on both alike.
+            rounds = {"this build": [], "the other": []}
+            if args.against:
+                turns = (("this build", game), ("the other", pathlib.Path(args.against).resolve()))
+                for round_number in range(args.rounds):
+                    for name, program in turns if round_number % 2 == 0 else reversed(turns):
+                        rounds[name].append(tick_errors_of(program, env, folder, args.seconds))
         finally:
             subprocess.run([shutil.which("wineserver"), "-k"], env=env, check=False)
             server.wait(30)
@@ -137,6 +155,17 @@ def main():
                   f" 95th percentile {sorted(errors)[int(len(errors) * 0.95)]:.3f} ms")
         else:
             print(f"  tick error at {label:>6}: no ticks")
+    if args.against:
+        print(f"Ticks' median errors, taking turns with {args.against}, {args.rounds} rounds each:")
+        for name, measured in rounds.items():
+            for label, index in (("11 ms", 0), ("200 ms", 1), ("1 ms", 2)):
+                errors = [sorted(run[index]) for run in measured if run[index]]
+                if errors:
+                    medians = [statistics.median(run) for run in errors]
+                    tails = [run[int(len(run) * 0.95)] for run in errors]
+                    print(f"  {name:<10} at {label:>6}: median of medians {statistics.median(medians):.3f} ms"
+                          f"  ({', '.join(f'{value:.3f}' for value in medians)}),"
+                          f" 95th percentiles {', '.join(f'{value:.2f}' for value in tails)} ms")
     stripped = pathlib.Path(folder) / "alienball.exe"
     subprocess.run(["x86_64-w64-mingw32-strip", "-o", str(stripped), str(game)], check=True)
     print(f"  alienball.exe, stripped: {stripped.stat().st_size / 1024:.0f} KiB")

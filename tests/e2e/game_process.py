@@ -11,15 +11,17 @@ from xsession import wait_until
 class GameProcess:
     """build/alienball started with extra ARGS; stdout and stderr go to files
     in FOLDER, readable while it runs and after it ends. Its standard input
-    is empty unless STDIN names another (a terminal's file descriptor)."""
+    is empty unless STDIN names another (a terminal's file descriptor), and
+    its standard error goes elsewhere when STDERR names where (the file then
+    stays empty)."""
 
-    def __init__(self, program, args, env, folder, stdin=subprocess.DEVNULL):
+    def __init__(self, program, args, env, folder, stdin=subprocess.DEVNULL, stderr=None):
         self.args = [program, *args]
         self._stdout_path = os.path.join(folder, "stdout")
         self._stderr_path = os.path.join(folder, "stderr")
-        with open(self._stdout_path, "w") as stdout, open(self._stderr_path, "w") as stderr:
+        with open(self._stdout_path, "w") as stdout, open(self._stderr_path, "w") as stderr_file:
             self.process = subprocess.Popen(self.args, env=env, stdin=stdin,
-                                            stdout=stdout, stderr=stderr)
+                                            stdout=stdout, stderr=stderr_file if stderr is None else stderr)
 
     @property
     def pid(self):

@@ -27,11 +27,12 @@ class GameStarter:
         """The game's environment, with a test's ENV over the session's."""
         return {**self.env, **(env or {})}
 
-    def __call__(self, *args, env=None, stdin=subprocess.DEVNULL):
+    def __call__(self, *args, env=None, stdin=subprocess.DEVNULL, stderr=None):
         self.desktop.park_pointer()
         folder = self.folder / f"game{len(self.games)}"
         folder.mkdir()
-        game = GameProcess(self.program, self.arguments(args), self.environment(env), str(folder), stdin=stdin)
+        game = GameProcess(self.program, self.arguments(args), self.environment(env), str(folder), stdin=stdin,
+                           stderr=stderr)
         self.games.append(game)
         return game
 

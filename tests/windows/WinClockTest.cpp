@@ -25,11 +25,13 @@ TEST_P(WindowsClock, WakesTheProgramAtItsDeadlineNeverBefore)
 {
     WinClock clock(GetParam());
     clock.start();
-    rt::Milliseconds woken_at = -1;
-    clock.on_wake([&] { woken_at = clock.now(); });
+    std::int64_t woken_at_ns = -1;
+    clock.on_wake([&] { woken_at_ns = clock.elapsed_ns(); });
     clock.wake_at(20);
     ASSERT_TRUE(woken_within(clock, 5000));
-    EXPECT_GE(woken_at, 20);
+    // To the nanosecond: the waker's event may come a little early, the
+    // program never does.
+    EXPECT_GE(woken_at_ns, 20 * rt::Clock::ns_per_ms);
 }
 
 TEST_P(WindowsClock, ADeadlineThatHasPassedWakesAtOnce)

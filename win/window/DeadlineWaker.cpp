@@ -83,7 +83,7 @@ void DeadlineWaker::run()
             WaitForSingleObject(m_changed, static_cast<DWORD>(step.amount));
             break;
         case timer_arithmetic::WakerStep::Kind::Sleep:
-            sleep_last_stretch(step.amount);
+            sleep(step.amount);
             break;
         }
     }
@@ -91,11 +91,18 @@ void DeadlineWaker::run()
 
 // Without alerts: Wine sleeps it with select(2), to the microsecond, where an
 // alertable sleep goes through its server's whole milliseconds.
-void DeadlineWaker::sleep_last_stretch(std::int64_t relative_due_time) const
+void DeadlineWaker::sleep(std::int64_t relative_due_time) const
 {
     LARGE_INTEGER interval;
     interval.QuadPart = relative_due_time;
     m_delay_execution(FALSE, &interval);
+}
+
+void DeadlineWaker::sleep_until(std::int64_t counter_ns) const
+{
+    auto const until = counter_ns - WinClock::counter_ns();
+    if (until > 0)
+        sleep(timer_arithmetic::relative_due_time(until));
 }
 
 void DeadlineWaker::fire_if_still_due(std::int64_t counter_ns)

@@ -30,12 +30,16 @@ public:
     // none cancels. Each call replaces the one before, and a deadline not
     // yet seen by a wait is forgotten: the event never tells of an old one.
     void wake_at(std::optional<std::int64_t> counter_ns);
+    // Sleeps the calling thread until the performance counter's time
+    // `counter_ns`, to the microsecond under Wine; returns at once if it has
+    // passed.
+    void sleep_until(std::int64_t counter_ns) const;
 
 private:
     using DelayExecution = LONG(NTAPI*)(BOOLEAN alertable, LARGE_INTEGER* interval);
 
     void run();
-    void sleep_last_stretch(std::int64_t relative_due_time) const;
+    void sleep(std::int64_t relative_due_time) const;
     void fire_if_still_due(std::int64_t counter_ns);
 
     HANDLE m_due = nullptr;

@@ -40,10 +40,21 @@ void WinClock::start()
     m_start_ns = counter_ns();
 }
 
+// The waker's event comes up to waker_lead_ns early; the program is never
+// woken before its deadline.
+void WinClock::timer_fired() const
+{
+    if (m_waker)
+        m_waker->sleep_until(m_due_ns);
+    wake_program();
+}
+
 void WinClock::set_wake_up(std::optional<rt::Milliseconds> deadline)
 {
     if (m_waker) {
-        m_waker->wake_at(deadline ? std::optional(m_start_ns + *deadline * ns_per_ms) : std::nullopt);
+        if (deadline)
+            m_due_ns = m_start_ns + *deadline * ns_per_ms;
+        m_waker->wake_at(deadline ? std::optional(m_due_ns - waker_lead_ns) : std::nullopt);
         return;
     }
     if (!deadline) {

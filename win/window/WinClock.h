@@ -16,7 +16,9 @@
 // 1803 and later; elsewhere an ordinary one with the system's timer period
 // brought down to a millisecond while the clock lives). Under Wine, whose
 // timers wake only on whole milliseconds, it is the event of a
-// DeadlineWaker, which sleeps to the microsecond.
+// DeadlineWaker, which sleeps to the microsecond: set a little before the
+// deadline, as the loop takes a while to wake from it, and the loop's thread
+// sleeps the rest itself (waker_lead_ns).
 class WinClock final : public rt::HoldableClock {
 public:
     enum class WakeUps {
@@ -42,7 +44,15 @@ public:
     // What the event loop waits on (the timer, or the waker's event), and
     // calls once it is signalled.
     HANDLE timer() const { return m_waker ? m_waker->due_event() : m_timer->handle(); }
-    void timer_fired() const { wake_program(); }
+    void timer_fired() const;
+
+    // How long before the deadline the waker sets its event. Under Wine the
+    // event reaches the waiting loop through Wine's server, some 0.1 to
+    // 0.3 ms later, on top of the waker's own sleep running over by tens
+    // of microseconds: the loop wakes within that lead and sleeps the rest
+    // of it on its own thread, which overruns only by its own sleep's
+    // slack. Input waits for that sleep at most this long.
+    static constexpr std::int64_t waker_lead_ns = 300'000;
 
     // The performance counter in nanoseconds.
     static std::int64_t counter_ns();
@@ -51,6 +61,8 @@ private:
     void set_wake_up(std::optional<rt::Milliseconds> deadline) override;
 
     std::int64_t m_start_ns = counter_ns();
+    // The waker's deadline, on the performance counter.
+    std::int64_t m_due_ns = 0;
     std::optional<WaitableTimer> m_timer;
     std::optional<DeadlineWaker> m_waker;
 };

@@ -47,16 +47,19 @@ def assert_ended_as_by_its_close_control(game, recording, build_dir):
     assert status == 0, verdict
 
 
+@pytest.mark.parametrize("stderr_to", ["the terminal", "a file"])
 def test_ctrl_c_in_its_console_ends_the_game_as_its_close_control_does_and_the_recording_verifies(
-        start_game, desktop, design, build_dir, tmp_path):
+        start_game, desktop, design, build_dir, tmp_path, stderr_to):
     recording = tmp_path / "game.txt"
     # Started from a terminal, the game has a console under Wine, as under
     # a command prompt on Windows; Wine turns the SIGINT a terminal's Ctrl+C
     # sends into the console's CTRL_C_EVENT. With no terminal there is no
-    # console, and nothing to deliver it to.
+    # console, and nothing to deliver it to. Standard error sent to a file
+    # (`2>log`) leaves the game in the console all the same.
     controller, terminal = pty.openpty()
     try:
-        game = GameWindow(start_game("--record", recording, stdin=terminal), desktop, design)
+        stderr = terminal if stderr_to == "the terminal" else None
+        game = GameWindow(start_game("--record", recording, stdin=terminal, stderr=stderr), desktop, design)
         play_randomly(game, desktop, seed=4, moves=20, buttons=False)
         assert wait_until(lambda: any(line.startswith("mousemove ") for line in lines_of(recording)), 10)
         game.process.process.send_signal(signal.SIGINT)
