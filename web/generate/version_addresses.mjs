@@ -20,7 +20,8 @@ let page = readFileSync(source, "utf8");
 const data_types = { ".jpg": "image/jpeg" };
 for (const name of names) {
     if (name.includes("=")) {
-        const [placeholder, path] = name.split("=");
+        const placeholder = name.slice(0, name.indexOf("="));
+        const path = name.slice(name.indexOf("=") + 1);
         const address = `"${placeholder}"`;
         if (!page.includes(address)) {
             console.error(`version_addresses: index.html has no ${address}`);
