@@ -13,7 +13,7 @@ import { page_and_browser, site_folder } from "./harness.js";
 import {
     advance, canvas_origin, front_window, open_game, play_until_game_over, press_keypad_digit, read_canvas,
     recorded_states,
-    recording, replay, twips_per_pixel, verify,
+    recording, replay, start_game, twips_per_pixel, verify,
 } from "./session.js";
 
 // The hash of assets/alien.jpg, which the desktop's reference pixels were
@@ -324,14 +324,51 @@ describe("game over", () => {
 describe("start-up", () => {
     test("a picture the browser cannot decode stops the game with a plain message", async () => {
         const page = await under_test.browser.browser.newPage();
+        // Both ways the page has the browser decode a JPEG fail: an image
+        // loaded from its bytes, and createImageBitmap.
         await page.evaluateOnNewDocument(() => {
             window.createImageBitmap = () => Promise.reject(new DOMException("broken", "InvalidStateError"));
+            const source = Object.getOwnPropertyDescriptor(HTMLImageElement.prototype, "src");
+            Object.defineProperty(HTMLImageElement.prototype, "src", {
+                ...source,
+                set() {
+                    source.set.call(this, "data:image/jpeg;base64,/9j/AAAA");
+                },
+            });
         });
         await page.goto(under_test.url);
         await page.waitForFunction(() => !document.getElementById("ended").hidden);
         assert.equal(await page.$eval("#ended-message", (element) => element.textContent),
             "The game stopped with an error: cannot decode the JPEG picture: the browser could not decode it");
         assert.equal(await page.$("#Form1"), null);
+        await page.close();
+    });
+
+    // index.html loads the alien's picture while the module compiles; a
+    // picture there that is not the game's own (here its quantization
+    // changed) is not shown: the page decodes the game's.
+    test("the game shows its own picture, not another one in index.html", async () => {
+        const page = await under_test.browser.browser.newPage();
+        await page.setBypassServiceWorker(true);
+        await page.setViewport({ width: 760, height: 620, deviceScaleFactor: 1 });
+        await page.setRequestInterception(true);
+        page.on("request", (request) => {
+            if (new URL(request.url()).pathname !== "/") {
+                request.continue();
+                return;
+            }
+            const index = readFileSync(join(site_folder, "index.html"), "utf8")
+                .replace(/data:image\/jpeg;base64,([^"]*)/, (address, base64) => {
+                    const jpeg = Buffer.from(base64, "base64");
+                    // The first value of the first quantization table.
+                    assert.deepEqual([...jpeg.subarray(20, 22)], [0xff, 0xdb]);
+                    jpeg[25] += 16;
+                    return "data:image/jpeg;base64," + jpeg.toString("base64");
+                });
+            request.respond({ status: 200, contentType: "text/html; charset=utf-8", body: index });
+        });
+        await start_game(page, under_test.url);
+        check_formation(await read_canvas(page, "Form1"), 1, { side: alien_side, pixels: alien_pixels }, 0);
         await page.close();
     });
 

@@ -22,6 +22,15 @@ function picture_key(jpeg, side) {
     return jpeg + ":" + side;
 }
 
+// The bytes a data: address holds.
+function base64_bytes(address) {
+    return Uint8Array.from(atob(address.slice(address.indexOf(",") + 1)), (character) => character.charCodeAt(0));
+}
+
+function same_bytes(one, other) {
+    return one.length === other.length && one.every((byte, at) => byte === other[at]);
+}
+
 // A message about a file for one line of the page: no control characters
 // (a hostile file may hold any), cut short.
 function printable(text, limit = 200) {
@@ -106,19 +115,38 @@ class Page {
     // these pixels show and where its own drawing does (PagePictures).
     async decode_pictures() {
         this.module._pictures_to_decode();
+        const early = await Page.early_picture();
         await Promise.all([...this.undecoded].map(async ([jpeg, bytes]) => {
-            const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/jpeg" }),
-                { colorSpaceConversion: "none", premultiplyAlpha: "none" });
+            // The picture index.html loaded serves if its bytes are the
+            // game's; the canvas decodes it at once, where the browser's
+            // decoder takes a thread and task hops on a busy page.
+            const source = early && same_bytes(base64_bytes(early.src), bytes) ? early
+                : await createImageBitmap(new Blob([bytes], { type: "image/jpeg" }),
+                    { colorSpaceConversion: "none", premultiplyAlpha: "none" });
             const image = document.createElement("canvas");
-            image.width = bitmap.width;
-            image.height = bitmap.height;
+            image.width = source.naturalWidth ?? source.width;
+            image.height = source.naturalHeight ?? source.height;
             // A canvas kept in memory, not on the graphics card: the pixels
             // stay those of the browser's decoder, which the browser test
             // checks.
-            image.getContext("2d", { willReadFrequently: true }).drawImage(bitmap, 0, 0);
+            image.getContext("2d", { willReadFrequently: true }).drawImage(source, 0, 0);
             this.pictures.set(picture_key(jpeg, 0), image);
         }));
         this.undecoded.clear();
+    }
+
+    // The alien's picture as index.html's script loaded it while the module
+    // compiled, or null when the browser could not load it.
+    static early_picture() {
+        const picture = window.alienball_picture;
+        return new Promise((resolve) => {
+            if (!picture || picture.complete) {
+                resolve(picture?.naturalWidth > 0 ? picture : null);
+                return;
+            }
+            picture.addEventListener("load", () => resolve(picture));
+            picture.addEventListener("error", () => resolve(null));
+        });
     }
 
     async start(module) {
@@ -128,6 +156,8 @@ class Page {
         await this.decode_pictures().catch(() => {});
         this.touch.use_button_codes(this.module);
         this.module_ready = true;
+        // The module's start has had its task.
+        await next_task();
         // Start-up in three tasks, each short on a slow phone: the game, its
         // pictures at the screen's ratio, and its first paint, which comes
         // before the browser renders the page without it (as after a timer
