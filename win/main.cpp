@@ -17,12 +17,14 @@
 #include <iostream>
 #include <sstream>
 
-int main()
+// wmain (-municode): the C library hands over the arguments in UTF-16,
+// without the shell's library, which Wine would load before the first frame.
+int wmain(int argc, wchar_t** argv)
 {
     // Recordings are the same bytes everywhere: LF line ends, no text mode.
     _fmode = _O_BINARY;
     PlayerMessages const messages;
-    auto const command_line = read_arguments(utf8_arguments());
+    auto const command_line = read_arguments(utf8_arguments(argc, argv));
     if (auto const* answer = std::get_if<CommandLineAnswer>(&command_line)) {
         if (answer->is_error)
             messages.warn(answer->text);
