@@ -11,7 +11,6 @@
 #include <windows.h>
 
 #include <fcntl.h>
-#include <objbase.h>
 #include <stdlib.h>
 
 #include <iostream>
@@ -43,11 +42,5 @@ int wmain(int argc, wchar_t** argv)
         messages.warn(told.str());
         return exit_code(ExitStatus::BadStart);
     }
-    // The imaging component decodes the alien picture; it needs no
-    // apartment of its own, whose hidden window Wine takes some 15 to 40 ms
-    // to make before the game's first frame.
-    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-    int const status = WindowsGame(files, messages).play();
-    CoUninitialize();
-    return status;
+    return WindowsGame(files, messages).play();
 }
