@@ -5,7 +5,7 @@
 
 // A picture the program carries that a front end cannot show: its JPEG does
 // not decode. Raised while the pictures are decoded, before any window
-// exists, so start-up ends with the message; never one of the game's own
+// shows, so start-up ends with the message; never one of the game's own
 // run-time errors.
 class PictureError : public std::runtime_error {
 public:

@@ -11,18 +11,19 @@
 #include <windows.h>
 
 #include <fcntl.h>
-#include <objbase.h>
 #include <stdlib.h>
 
 #include <iostream>
 #include <sstream>
 
-int main()
+// wmain (-municode): the C library hands over the arguments in UTF-16,
+// without the shell's library, which Wine would load before the first frame.
+int wmain(int argc, wchar_t** argv)
 {
     // Recordings are the same bytes everywhere: LF line ends, no text mode.
     _fmode = _O_BINARY;
     PlayerMessages const messages;
-    auto const command_line = read_arguments(utf8_arguments());
+    auto const command_line = read_arguments(utf8_arguments(argc, argv));
     if (auto const* answer = std::get_if<CommandLineAnswer>(&command_line)) {
         if (answer->is_error)
             messages.warn(answer->text);
@@ -41,11 +42,5 @@ int main()
         messages.warn(told.str());
         return exit_code(ExitStatus::BadStart);
     }
-    // The imaging component decodes the alien picture; it needs no
-    // apartment of its own, whose hidden window Wine takes some 15 to 40 ms
-    // to make before the game's first frame.
-    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-    int const status = WindowsGame(files, messages).play();
-    CoUninitialize();
-    return status;
+    return WindowsGame(files, messages).play();
 }

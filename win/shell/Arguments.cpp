@@ -5,8 +5,6 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
-
 #include <algorithm>
 #include <string_view>
 
@@ -56,14 +54,11 @@ Named named_by(std::string_view word)
 
 }
 
-std::vector<std::string> utf8_arguments()
+std::vector<std::string> utf8_arguments(int count, wchar_t const* const* wide)
 {
-    int count = 0;
-    wchar_t** const wide = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> arguments;
     for (int i = 0; wide && i < count; ++i)
         arguments.push_back(utf8(wide[i]));
-    LocalFree(wide);
     return arguments;
 }
 

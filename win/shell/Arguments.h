@@ -7,9 +7,10 @@
 
 struct CommandLine;
 
-// The program's arguments as Windows hands them over, in UTF-16, turned into
-// UTF-8: any Windows path reaches the game whole, whatever the code page.
-std::vector<std::string> utf8_arguments();
+// The program's arguments as the C library splits them from the command
+// line, in UTF-16 (wmain's), turned into UTF-8: any Windows path reaches the
+// game whole, whatever the code page.
+std::vector<std::string> utf8_arguments(int count, wchar_t const* const* wide);
 
 // What a command line asks, read from its arguments (the program's name
 // first). `--help` and `--version` give their text and the status 0; an

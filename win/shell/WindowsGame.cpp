@@ -31,6 +31,9 @@ WindowsGame::WindowsGame(SessionFiles& files, PlayerMessages const& messages)
     m_loop.watch(m_window_system.frame_timer().handle(), [this] { m_window_system.frame_timer().fired(); });
     m_loop.watch(m_stop_requests.event(), [this] { stop(); });
     m_window_system.on_session_end([this] { stop(); });
+    // Decoded while the windows are made; the first window to show waits
+    // for it.
+    m_window_system.pictures().decode_ahead(m_project.alien_picture());
 }
 
 WindowsGame::~WindowsGame()
@@ -42,13 +45,6 @@ WindowsGame::~WindowsGame()
 int WindowsGame::play()
 {
     try {
-        // Decodes the alien picture before any window exists, once for
-        // every window that shows it.
-        try {
-            m_window_system.pictures().decoded(m_project.alien_picture());
-        } catch (PictureError const& error) {
-            return fail(error.what());
-        }
         if (auto& script = m_files.replay_script()) {
             m_replay_timer = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
             if (!m_replay_timer)
@@ -73,7 +69,13 @@ int WindowsGame::play()
                     static_cast<long long>(WinClock::counter_ns() / 1000));
                 std::fflush(stderr);
             });
-        m_project.start();
+        // A picture that cannot be decoded ends the start before any
+        // window shows (PictureError, from the first window's show).
+        try {
+            m_project.start();
+        } catch (PictureError const& error) {
+            return fail(error.what());
+        }
         if (auto* recording = m_files.recording(); recording && m_project.running()) {
             double const scale = m_window_system.view_of(m_project.form1())
                 ? m_window_system.view_of(m_project.form1())->ratio()

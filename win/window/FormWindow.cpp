@@ -158,8 +158,12 @@ void FormWindow::centre_on_screen()
         std::max(top, static_cast<int>(work.top)), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// No window shows before the pictures it may paint are decoded: the first
+// show waits for the decoding begun at start-up, and a picture that cannot
+// be decoded ends the start with its PictureError, every window unseen.
 void FormWindow::show()
 {
+    m_system.pictures().finish_decoding();
     if (!std::exchange(m_ever_shown, true))
         centre_on_screen();
     ShowWindow(m_handle, SW_SHOW);

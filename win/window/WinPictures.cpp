@@ -23,12 +23,34 @@ void check(HRESULT result, char const* what)
         throw PictureError(std::string("cannot decode the JPEG picture: ") + what);
 }
 
+// COM on the calling thread for as long as it lives, in the multithreaded
+// apartment, which needs no window of its own: a thread already in an
+// apartment keeps it.
+class ComOnThisThread {
+public:
+    ComOnThisThread()
+        : m_started(SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED)))
+    {
+    }
+    ~ComOnThisThread()
+    {
+        if (m_started)
+            CoUninitialize();
+    }
+    ComOnThisThread(ComOnThisThread const&) = delete;
+    ComOnThisThread& operator=(ComOnThisThread const&) = delete;
+
+private:
+    bool m_started;
+};
+
 }
 
 WinPictures::Image WinPictures::decode_jpeg(std::uint8_t const* bytes, std::size_t size)
 {
     if (size == 0)
         throw PictureError("cannot decode the JPEG picture: there are no bytes");
+    ComOnThisThread const com;
     IWICImagingFactory* factory_raw = nullptr;
     check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
               reinterpret_cast<void**>(&factory_raw)),
@@ -70,18 +92,43 @@ WinPictures::Image const& WinPictures::at_ratio(rt::Picture const& picture, doub
 
 WinPictures::Image const& WinPictures::decoded(rt::Picture const& picture)
 {
-    auto found = m_images.find({ picture.jpeg.data(), 0 });
-    if (found == m_images.end())
-        found
-            = m_images
-                  .emplace(std::pair { picture.jpeg.data(), 0 }, decode_jpeg(picture.jpeg.data(), picture.jpeg.size()))
-                  .first;
-    return found->second;
+    Key const key { picture.jpeg.data(), 0 };
+    auto found = m_images.find(key);
+    if (found != m_images.end())
+        return found->second;
+    if (auto const begun = m_decoding.find(key); begun != m_decoding.end())
+        return finish(begun);
+    return m_images.emplace(key, decode_jpeg(picture.jpeg.data(), picture.jpeg.size())).first->second;
+}
+
+void WinPictures::decode_ahead(rt::Picture const& picture)
+{
+    Key const key { picture.jpeg.data(), 0 };
+    if (m_images.contains(key) || m_decoding.contains(key))
+        return;
+    auto const jpeg = picture.jpeg;
+    m_decoding.emplace(key, std::async(std::launch::async, [jpeg] { return decode_jpeg(jpeg.data(), jpeg.size()); }));
+}
+
+void WinPictures::finish_decoding()
+{
+    while (!m_decoding.empty())
+        finish(m_decoding.begin());
+}
+
+// Waits for a decoding begun ahead and keeps its picture; one that failed
+// is forgotten, its PictureError thrown.
+WinPictures::Image const& WinPictures::finish(std::map<Key, std::future<Image>>::iterator begun)
+{
+    auto const key = begun->first;
+    auto decoding = std::move(begun->second);
+    m_decoding.erase(begun);
+    return m_images.emplace(key, decoding.get()).first->second;
 }
 
 WinPictures::Image const& WinPictures::drawn(rt::Picture const& picture, int side)
 {
-    auto found = m_images.find({ picture.jpeg.data(), side });
+    auto found = m_images.find(Key { picture.jpeg.data(), side });
     if (found == m_images.end()) {
         std::vector<std::uint8_t> const rgb = picture.draw(side);
         Image image { side, std::vector<std::uint32_t>(std::size_t(side) * side) };
