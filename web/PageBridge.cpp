@@ -212,6 +212,23 @@ EMSCRIPTEN_KEEPALIVE WebGame* game_create()
     return new_game();
 }
 
+// The page's first game in steps, each called in a task of its own:
+// created, Form1 shown, the recording started (WebGame::InSteps).
+EMSCRIPTEN_KEEPALIVE WebGame* game_create_in_steps()
+{
+    return new_game(WebGame::InSteps {});
+}
+
+EMSCRIPTEN_KEEPALIVE void game_show_startup_window(WebGame* game)
+{
+    game->show_startup_window();
+}
+
+EMSCRIPTEN_KEEPALIVE void game_start_recording(WebGame* game)
+{
+    game->start_recording();
+}
+
 EMSCRIPTEN_KEEPALIVE void game_destroy(WebGame* game)
 {
     delete game;

@@ -20,6 +20,17 @@ public:
     WebGame();
     // The same, replaying `script` before the player takes over.
     explicit WebGame(std::vector<session::Command> script);
+    // The page's first game, made in steps that each take a task of their
+    // own, so that none is long on a slow phone: the windows' objects here,
+    // then show_startup_window(), then start_recording(). The page lets no
+    // input reach the game between the steps, so the recording's state at
+    // time 0 is the game's first.
+    struct InSteps { };
+    explicit WebGame(InSteps);
+    // Shows Form1 and starts the program's clock.
+    void show_startup_window() { m_project.start(); }
+    // Starts the recording, whose first dump is the state at time 0.
+    void start_recording();
 
     // One animation frame: the ticks due by now, the replay's next lines,
     // then a repaint of whatever changed. Returns whether anything was

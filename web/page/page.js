@@ -70,6 +70,8 @@ class Page {
             picture: (jpeg, side) => this.picture(jpeg, side),
         });
         this.first_frame = false;
+        // Whether the first game is being started, a step a task (first_game).
+        this.starting = false;
         this.recording = new Recording((why) => this.notify("The recording stopped: " + why
             + ". The game goes on; Save recording keeps what was recorded."));
         // Whether the module has stopped for good (an abort, an exception).
@@ -158,12 +160,12 @@ class Page {
         this.module_ready = true;
         // The module's start has had its task.
         await next_task();
-        // Start-up in three tasks, each short on a slow phone: the game, its
-        // pictures at the screen's ratio, and its first paint, which comes
-        // before the browser renders the page without it (as after a timer
-        // or on an animation frame it would not), where the browser can say
-        // so.
-        this.new_game();
+        // Start-up in tasks, each short on a slow phone: the game's objects,
+        // Form1 shown, the recording started, the game's pictures at the
+        // screen's ratio, and its first paint, which comes before the
+        // browser renders the page without it (as after a timer or on an
+        // animation frame it would not), where the browser can say so.
+        await this.first_game();
         await next_task();
         if (this.game && !this.stopped)
             this.module._game_prepare_pictures(this.game, this.drawing_ratio());
@@ -189,6 +191,33 @@ class Page {
         this.notify("");
     }
 
+    // The page's first game, made in a task for each step. No input and no
+    // frame reaches it until its recording has started: the recording's
+    // state at time 0 is the game's first.
+    async first_game() {
+        this.starting = true;
+        try {
+            this.start_game(() => this.module._game_create_in_steps());
+            const steps = [(game) => this.module._game_show_startup_window(game),
+                (game) => this.module._game_start_recording(game)];
+            for (const step of steps) {
+                await next_task();
+                if (!this.game || this.stopped)
+                    return;
+                step(this.game);
+            }
+            this.refresh_save_link(document.getElementById("save-recording"), this.recording.file());
+        } finally {
+            this.starting = false;
+        }
+    }
+
+    // Whether the player's input goes to the game: not while the first game
+    // is being started (first_game).
+    takes_input() {
+        return this.game && !this.starting;
+    }
+
     start_game(create) {
         if (this.game)
             this.module._game_destroy(this.game);
@@ -203,7 +232,8 @@ class Page {
     }
 
     frame() {
-        if (!this.game)
+        // A frame delivers the ticks due: none before the recording starts.
+        if (!this.game || this.starting)
             return;
         // A zoom, a move to another screen or a new fit changes the device
         // pixels of a design pixel; the windows are painted again at them.
@@ -650,6 +680,8 @@ class Page {
     // window its press began on; a finger or a pen is a move with the
     // touch controls' buttons (TouchControls), while it is over the window.
     pointer_moved(win, event) {
+        if (!this.takes_input())
+            return;
         const canvas = win.canvas;
         const buttons = this.touch.buttons(event);
         const box = canvas.getBoundingClientRect();
@@ -664,6 +696,8 @@ class Page {
     }
 
     key_down(event) {
+        if (!this.takes_input())
+            return;
         const front = this.shown[this.shown.length - 1];
         const target = event.target;
         const to_game = front && !front.is_dialog
