@@ -288,6 +288,11 @@ EMSCRIPTEN_KEEPALIVE void game_prepare_pictures(WebGame* game, double device_pix
     game->prepare_pictures(device_pixel_ratio);
 }
 
+EMSCRIPTEN_KEEPALIVE void game_prepare_paints(WebGame* game)
+{
+    game->prepare_paints();
+}
+
 EMSCRIPTEN_KEEPALIVE void game_repaint(WebGame* game)
 {
     game->repaint();

@@ -41,6 +41,9 @@ public:
     // Draws the game's pictures for `device_pixel_ratio` ahead of the
     // frame that shows them, so that start-up's work comes in smaller tasks.
     void prepare_pictures(double device_pixel_ratio);
+    // Readies the shown windows ahead of the frame that paints them: their
+    // canvases sized, their display lists made once.
+    void prepare_paints() { m_window_system.prepare_paints(); }
 
     Project1& project() { return m_project; }
     bool replaying() const { return m_replay && m_replay->playing(); }

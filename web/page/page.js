@@ -153,22 +153,28 @@ class Page {
 
     async start(module) {
         this.module = module;
+        // The module's start (its instantiation and the runtime's) has had
+        // its task; the pictures are drawn in the next.
+        await next_task();
         // A picture the browser cannot decode is the game's start-up error,
         // which the game reports when it looks for the pixels.
         await this.decode_pictures().catch(() => {});
         this.touch.use_button_codes(this.module);
         this.module_ready = true;
-        // The module's start has had its task.
+        // The pictures have had their task.
         await next_task();
         // Start-up in tasks, each short on a slow phone: the game's objects,
-        // Form1 shown, the recording started, the game's pictures at the
-        // screen's ratio, and its first paint, which comes before the
-        // browser renders the page without it (as after a timer or on an
-        // animation frame it would not), where the browser can say so.
+        // Form1 shown, the recording started; the game's pictures at the
+        // screen's ratio with Form1's canvas sized and placed on device
+        // pixels and its display list made once; and its first paint, which comes before the browser
+        // renders the page without it (as after a timer or on an animation
+        // frame it would not), where the browser can say so.
         await this.first_game();
         await next_task();
-        if (this.game && !this.stopped)
+        if (this.game && !this.stopped) {
             this.module._game_prepare_pictures(this.game, this.drawing_ratio());
+            this.module._game_prepare_paints(this.game);
+        }
         await next_task();
         this.frame();
         const loop = () => {
