@@ -70,8 +70,6 @@ class Page {
             picture: (jpeg, side) => this.picture(jpeg, side),
         });
         this.first_frame = false;
-        // Whether the first game is being started, a step a task (first_game).
-        this.starting = false;
         this.recording = new Recording((why) => this.notify("The recording stopped: " + why
             + ". The game goes on; Save recording keeps what was recorded."));
         // Whether the module has stopped for good (an abort, an exception).
@@ -166,9 +164,10 @@ class Page {
         // Start-up in tasks, each short on a slow phone: the game's objects,
         // Form1 shown, the recording started; the game's pictures at the
         // screen's ratio with Form1's canvas sized and placed on device
-        // pixels and its display list made once; and its first paint, which comes before the browser
-        // renders the page without it (as after a timer or on an animation
-        // frame it would not), where the browser can say so.
+        // pixels and its display list made once; and its first paint, which
+        // comes before the browser renders the page without it (as after a
+        // timer or on an animation frame it would not), where the browser
+        // can say so.
         await this.first_game();
         await next_task();
         if (this.game && !this.stopped) {
@@ -197,49 +196,49 @@ class Page {
         this.notify("");
     }
 
-    // The page's first game, made in a task for each step. No input and no
-    // frame reaches it until its recording has started: the recording's
-    // state at time 0 is the game's first.
+    // The page's first game, made in a task for each step. It is the
+    // page's game (this.game) only once its recording has started: until
+    // then no input and no frame reaches it, so the recording's state at
+    // time 0 is the game's first.
     async first_game() {
-        this.starting = true;
-        try {
-            this.start_game(() => this.module._game_create_in_steps());
-            const steps = [(game) => this.module._game_show_startup_window(game),
-                (game) => this.module._game_start_recording(game)];
-            for (const step of steps) {
-                await next_task();
-                if (!this.game || this.stopped)
-                    return;
-                step(this.game);
-            }
-            this.refresh_save_link(document.getElementById("save-recording"), this.recording.file());
-        } finally {
-            this.starting = false;
+        this.end_game();
+        const game = this.module._game_create_in_steps();
+        const steps = [() => this.module._game_show_startup_window(game),
+            () => this.module._game_start_recording(game)];
+        for (const step of steps) {
+            if (!game)
+                break;
+            await next_task();
+            if (this.stopped)
+                return;
+            step();
         }
-    }
-
-    // Whether the player's input goes to the game: not while the first game
-    // is being started (first_game).
-    takes_input() {
-        return this.game && !this.starting;
+        this.game_started(game);
     }
 
     start_game(create) {
+        this.end_game();
+        this.game_started(create());
+    }
+
+    end_game() {
         if (this.game)
             this.module._game_destroy(this.game);
         this.replay_ended();
         this.recording.reset();
         this.game = 0;
         document.getElementById("ended").hidden = true;
-        this.game = create();
+    }
+
+    game_started(game) {
+        this.game = game;
         // An address from the start, so the link can be reached and
         // followed; the state at time 0 is the recording's own first dump.
         this.refresh_save_link(document.getElementById("save-recording"), this.recording.file());
     }
 
     frame() {
-        // A frame delivers the ticks due: none before the recording starts.
-        if (!this.game || this.starting)
+        if (!this.game)
             return;
         // A zoom, a move to another screen or a new fit changes the device
         // pixels of a design pixel; the windows are painted again at them.
@@ -686,7 +685,7 @@ class Page {
     // window its press began on; a finger or a pen is a move with the
     // touch controls' buttons (TouchControls), while it is over the window.
     pointer_moved(win, event) {
-        if (!this.takes_input())
+        if (!this.game)
             return;
         const canvas = win.canvas;
         const buttons = this.touch.buttons(event);
@@ -702,7 +701,7 @@ class Page {
     }
 
     key_down(event) {
-        if (!this.takes_input())
+        if (!this.game)
             return;
         const front = this.shown[this.shown.length - 1];
         const target = event.target;
