@@ -78,6 +78,8 @@ class Page {
         this.replaying = false;
         // A recording being read before it replays (RecordingOpening).
         this.opening = null;
+        // The first game's start-up (first_game), which a replay waits for.
+        this.first_game_started = null;
         this.replay_controls = new ReplayControls({
             on_stop: () => this.new_game(),
             on_speed: (speed) => this.replay_speed(speed),
@@ -168,7 +170,8 @@ class Page {
         // comes before the browser renders the page without it (as after a
         // timer or on an animation frame it would not), where the browser
         // can say so.
-        await this.first_game();
+        this.first_game_started = this.first_game();
+        await this.first_game_started;
         await next_task();
         if (this.game && !this.stopped) {
             this.module._game_prepare_pictures(this.game, this.drawing_ratio());
@@ -369,6 +372,11 @@ class Page {
             this.notify(printable(`Cannot open ${name}: ${refusal}`));
             return;
         }
+        // The first game, made over several tasks, is whole before the
+        // replay takes its place.
+        await this.first_game_started;
+        if (this.stopped)
+            return;
         this.start_game(() => this.module._game_replay_create(script));
         if (!this.game)
             return;
