@@ -63,6 +63,11 @@ double Canvas::drawing_ratio() const
     return page::drawing_ratio(m_element_id);
 }
 
+void Canvas::resize(view::PixelRect const& device, double ratio) const
+{
+    page::begin_frame(m_element_id, device.width, device.height, ratio);
+}
+
 void Canvas::draw(view::DisplayList const& list, view::PixelRect const& device, double ratio)
 {
     page::begin_frame(m_element_id, device.width, device.height, ratio);

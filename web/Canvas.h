@@ -17,6 +17,10 @@ public:
 
     // How many device pixels a CSS pixel of the window's design takes now.
     double drawing_ratio() const;
+    // Sizes the backing store to `device` pixels at `ratio` ahead of the
+    // draw() that fills it, which then finds it sized: the page places the
+    // canvas anew in one task and draws in the next.
+    void resize(view::PixelRect const& device, double ratio) const;
     // Sizes the backing store to `device` pixels and draws `list` on it, at
     // the device pixel ratio the list was made for.
     void draw(view::DisplayList const& list, view::PixelRect const& device, double ratio);

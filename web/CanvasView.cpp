@@ -92,6 +92,15 @@ void CanvasView::mark_changed(rt::Control const& control)
     }
 }
 
+void CanvasView::prepare_paint()
+{
+    if (!m_window.visible())
+        return;
+    double const ratio = m_canvas.drawing_ratio();
+    m_canvas.resize(m_look.device_area(ratio), ratio);
+    m_look.draw(ratio, m_display_list);
+}
+
 bool CanvasView::paint_if_changed()
 {
     // A hidden window is painted whole when it shows again; the game may

@@ -26,6 +26,12 @@ public:
 
     // The whole window is to be painted again at the next frame.
     void repaint() { m_whole = true; }
+    // Sizes a shown window's canvas for its next paint at the screen's
+    // ratio now, and makes its display list once, ahead of that paint: the
+    // look's code is compiled at its first call, which a slow phone's first
+    // paint need not wait for. The paint makes the list again, from the
+    // window as it is then.
+    void prepare_paint();
     // Repaints what changed in the window since the last frame, if anything
     // did. Returns whether it painted.
     bool paint_if_changed();

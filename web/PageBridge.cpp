@@ -212,6 +212,23 @@ EMSCRIPTEN_KEEPALIVE WebGame* game_create()
     return new_game();
 }
 
+// The page's first game in steps, each called in a task of its own:
+// created, Form1 shown, the recording started (WebGame::InSteps).
+EMSCRIPTEN_KEEPALIVE WebGame* game_create_in_steps()
+{
+    return new_game(WebGame::InSteps {});
+}
+
+EMSCRIPTEN_KEEPALIVE void game_show_startup_window(WebGame* game)
+{
+    game->show_startup_window();
+}
+
+EMSCRIPTEN_KEEPALIVE void game_start_recording(WebGame* game)
+{
+    game->start_recording();
+}
+
 EMSCRIPTEN_KEEPALIVE void game_destroy(WebGame* game)
 {
     delete game;
@@ -269,6 +286,11 @@ EMSCRIPTEN_KEEPALIVE bool game_replaying(WebGame* game)
 EMSCRIPTEN_KEEPALIVE void game_prepare_pictures(WebGame* game, double device_pixel_ratio)
 {
     game->prepare_pictures(device_pixel_ratio);
+}
+
+EMSCRIPTEN_KEEPALIVE void game_prepare_paints(WebGame* game)
+{
+    game->prepare_paints();
 }
 
 EMSCRIPTEN_KEEPALIVE void game_repaint(WebGame* game)

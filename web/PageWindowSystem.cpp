@@ -23,6 +23,12 @@ void PageWindowSystem::repaint_all()
         view->repaint();
 }
 
+void PageWindowSystem::prepare_paints()
+{
+    for (auto* view : m_views)
+        view->prepare_paint();
+}
+
 bool PageWindowSystem::paint_changed_windows()
 {
     bool painted = false;

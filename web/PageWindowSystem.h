@@ -16,6 +16,8 @@ public:
     // Every window is painted again at the next frame (the screen's scale
     // changed).
     void repaint_all();
+    // Readies every shown window for its next paint (CanvasView::prepare_paint).
+    void prepare_paints();
     // Paints every window that changed; returns whether any did.
     bool paint_changed_windows();
 

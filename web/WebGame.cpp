@@ -30,6 +30,13 @@ WebGame::WebGame()
     start();
 }
 
+WebGame::WebGame(InSteps)
+    : m_project(m_window_system, m_clock)
+{
+    PagePictures::check_decoded(m_project.alien_picture());
+    m_project.form1();
+}
+
 WebGame::WebGame(std::vector<session::Command> script)
     : m_project(m_window_system, m_clock)
 {
@@ -42,7 +49,12 @@ WebGame::WebGame(std::vector<session::Command> script)
 
 void WebGame::start()
 {
-    m_project.start();
+    show_startup_window();
+    start_recording();
+}
+
+void WebGame::start_recording()
+{
     m_recorder.emplace(m_project, m_recording, "alienball, a session played in the browser",
         [](std::string const&) { page::recording_stopped(); });
 }

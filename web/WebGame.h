@@ -20,6 +20,17 @@ public:
     WebGame();
     // The same, replaying `script` before the player takes over.
     explicit WebGame(std::vector<session::Command> script);
+    // The page's first game, made in steps that each take a task of their
+    // own, so that none is long on a slow phone: the windows' objects here,
+    // then show_startup_window(), then start_recording(). The page lets no
+    // input reach the game between the steps, so the recording's state at
+    // time 0 is the game's first.
+    struct InSteps { };
+    explicit WebGame(InSteps);
+    // Shows Form1 and starts the program's clock.
+    void show_startup_window() { m_project.start(); }
+    // Starts the recording, whose first dump is the state at time 0.
+    void start_recording();
 
     // One animation frame: the ticks due by now, the replay's next lines,
     // then a repaint of whatever changed. Returns whether anything was
@@ -30,6 +41,9 @@ public:
     // Draws the game's pictures for `device_pixel_ratio` ahead of the
     // frame that shows them, so that start-up's work comes in smaller tasks.
     void prepare_pictures(double device_pixel_ratio);
+    // Readies the shown windows ahead of the frame that paints them: their
+    // canvases sized, their display lists made once.
+    void prepare_paints() { m_window_system.prepare_paints(); }
 
     Project1& project() { return m_project; }
     bool replaying() const { return m_replay && m_replay->playing(); }

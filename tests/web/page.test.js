@@ -394,6 +394,47 @@ describe("start-up", () => {
             await page.$eval("#ended-message", (message) => message.textContent));
         await page.close();
     });
+
+    // The first game is made over several tasks; a player's moves and keys
+    // in between (the game window is on the page by then) must not reach
+    // it, or the recording's first state would not be the game's first.
+    test("input while the game starts does not reach it: the recording starts with the game's first state",
+        async () => {
+            const first_state = async (disturbed) => {
+                const page = await under_test.browser.browser.newPage();
+                await page.setViewport({ width: 760, height: 620, deviceScaleFactor: 1 });
+                await page.evaluateOnNewDocument((poke) => {
+                    window.pokes_at_form1 = 0;
+                    if (!poke)
+                        return;
+                    // Before every task the page's start-up posts, a move over
+                    // the game window and a key, once the window is there.
+                    const post = scheduler.postTask.bind(scheduler);
+                    scheduler.postTask = (task, options) => post(() => {
+                        const canvas = document.getElementById("Form1");
+                        if (canvas && !window.alienball?.game) {
+                            ++window.pokes_at_form1;
+                            const box = canvas.getBoundingClientRect();
+                            canvas.dispatchEvent(new PointerEvent("pointermove", { bubbles: true,
+                                pointerType: "mouse", button: -1, clientX: box.left + 40, clientY: box.top + 300 }));
+                            canvas.dispatchEvent(new KeyboardEvent("keydown", { bubbles: true, key: "4",
+                                code: "Numpad4" }));
+                        }
+                        return task();
+                    }, options);
+                }, disturbed);
+                await start_game(page, under_test.url);
+                const pokes = await page.evaluate(() => window.pokes_at_form1);
+                const script = await recording(page);
+                await page.close();
+                return { pokes, script };
+            };
+            const quiet = await first_state(false);
+            const disturbed = await first_state(true);
+            assert.ok(disturbed.pokes > 0, "no input came while the game was starting");
+            assert.deepEqual(recorded_states(disturbed.script)[0], recorded_states(quiet.script)[0]);
+            assert.deepEqual(disturbed.script.split("\n").filter((line) => /^(mousemove|keydown)/.test(line)), []);
+        });
 });
 
 describe("recording", () => {

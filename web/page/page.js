@@ -78,6 +78,8 @@ class Page {
         this.replaying = false;
         // A recording being read before it replays (RecordingOpening).
         this.opening = null;
+        // The first game's start-up (first_game), which a replay waits for.
+        this.first_game_started = null;
         this.replay_controls = new ReplayControls({
             on_stop: () => this.new_game(),
             on_speed: (speed) => this.replay_speed(speed),
@@ -151,22 +153,30 @@ class Page {
 
     async start(module) {
         this.module = module;
+        // The module's start (its instantiation and the runtime's) has had
+        // its task; the pictures are drawn in the next.
+        await next_task();
         // A picture the browser cannot decode is the game's start-up error,
         // which the game reports when it looks for the pixels.
         await this.decode_pictures().catch(() => {});
         this.touch.use_button_codes(this.module);
         this.module_ready = true;
-        // The module's start has had its task.
+        // The pictures have had their task.
         await next_task();
-        // Start-up in three tasks, each short on a slow phone: the game, its
-        // pictures at the screen's ratio, and its first paint, which comes
-        // before the browser renders the page without it (as after a timer
-        // or on an animation frame it would not), where the browser can say
-        // so.
-        this.new_game();
+        // Start-up in tasks, each short on a slow phone: the game's objects,
+        // Form1 shown, the recording started; the game's pictures at the
+        // screen's ratio with Form1's canvas sized and placed on device
+        // pixels and its display list made once; and its first paint, which
+        // comes before the browser renders the page without it (as after a
+        // timer or on an animation frame it would not), where the browser
+        // can say so.
+        this.first_game_started = this.first_game();
+        await this.first_game_started;
         await next_task();
-        if (this.game && !this.stopped)
+        if (this.game && !this.stopped) {
             this.module._game_prepare_pictures(this.game, this.drawing_ratio());
+            this.module._game_prepare_paints(this.game);
+        }
         await next_task();
         this.frame();
         const loop = () => {
@@ -189,14 +199,42 @@ class Page {
         this.notify("");
     }
 
+    // The page's first game, made in a task for each step. It is the
+    // page's game (this.game) only once its recording has started: until
+    // then no input and no frame reaches it, so the recording's state at
+    // time 0 is the game's first.
+    async first_game() {
+        this.end_game();
+        const game = this.module._game_create_in_steps();
+        const steps = [() => this.module._game_show_startup_window(game),
+            () => this.module._game_start_recording(game)];
+        for (const step of steps) {
+            if (!game)
+                break;
+            await next_task();
+            if (this.stopped)
+                return;
+            step();
+        }
+        this.game_started(game);
+    }
+
     start_game(create) {
+        this.end_game();
+        this.game_started(create());
+    }
+
+    end_game() {
         if (this.game)
             this.module._game_destroy(this.game);
         this.replay_ended();
         this.recording.reset();
         this.game = 0;
         document.getElementById("ended").hidden = true;
-        this.game = create();
+    }
+
+    game_started(game) {
+        this.game = game;
         // An address from the start, so the link can be reached and
         // followed; the state at time 0 is the recording's own first dump.
         this.refresh_save_link(document.getElementById("save-recording"), this.recording.file());
@@ -334,6 +372,11 @@ class Page {
             this.notify(printable(`Cannot open ${name}: ${refusal}`));
             return;
         }
+        // The first game, made over several tasks, is whole before the
+        // replay takes its place.
+        await this.first_game_started;
+        if (this.stopped)
+            return;
         this.start_game(() => this.module._game_replay_create(script));
         if (!this.game)
             return;
@@ -650,6 +693,8 @@ class Page {
     // window its press began on; a finger or a pen is a move with the
     // touch controls' buttons (TouchControls), while it is over the window.
     pointer_moved(win, event) {
+        if (!this.game)
+            return;
         const canvas = win.canvas;
         const buttons = this.touch.buttons(event);
         const box = canvas.getBoundingClientRect();
@@ -664,6 +709,8 @@ class Page {
     }
 
     key_down(event) {
+        if (!this.game)
+            return;
         const front = this.shown[this.shown.length - 1];
         const target = event.target;
         const to_game = front && !front.is_dialog
