@@ -24,6 +24,15 @@ constexpr UINT apply_frame_message = WM_APP + 1;
 constexpr DWORD frame_style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr double logical_dpi = 96;
 
+// The program's icon at one of the sizes Windows shows a window's icons
+// at: picked from the .ico's layers as it is loaded, so that nothing is
+// scaled or derived when the window is made.
+HICON program_icon(HINSTANCE instance, int width_metric, int height_metric)
+{
+    return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(width_metric),
+        GetSystemMetrics(height_metric), LR_SHARED));
+}
+
 void register_class()
 {
     static bool const registered = [] {
@@ -31,7 +40,8 @@ void register_class()
         form.cbSize = sizeof form;
         form.lpfnWndProc = DefWindowProcW;
         form.hInstance = GetModuleHandleW(nullptr);
-        form.hIcon = LoadIconW(form.hInstance, MAKEINTRESOURCEW(1));
+        form.hIcon = program_icon(form.hInstance, SM_CXICON, SM_CYICON);
+        form.hIconSm = program_icon(form.hInstance, SM_CXSMICON, SM_CYSMICON);
         form.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
         form.lpszClassName = class_name;
         return RegisterClassExW(&form) != 0;
@@ -159,7 +169,7 @@ void FormWindow::centre_on_screen()
 }
 
 // No window shows before the pictures it may paint are decoded: the first
-// show waits for the decoding begun at start-up, and a picture that cannot
+// show decodes the pictures put off at start-up, and a picture that cannot
 // be decoded ends the start with its PictureError, every window unseen.
 void FormWindow::show()
 {
