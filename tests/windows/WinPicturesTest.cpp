@@ -21,13 +21,13 @@ std::vector<std::uint8_t> no_drawing(int)
     return {};
 }
 
-std::string decoding_error(std::vector<std::uint8_t> const& jpeg, bool put_off)
+std::string decoding_error(std::vector<std::uint8_t> const& jpeg, bool ahead)
 {
     WinPictures pictures;
     rt::Picture const picture { jpeg, no_drawing };
     try {
-        if (put_off) {
-            pictures.put_off_decoding(picture);
+        if (ahead) {
+            pictures.decode_ahead(picture);
             pictures.finish_decoding();
         } else {
             pictures.decoded(picture);
@@ -50,14 +50,15 @@ struct BadJpeg {
 
 class UndecodablePicture : public testing::TestWithParam<BadJpeg> { };
 
-// The start ends with the same message whether the picture was put off
-// until the first show or decoded when first painted.
-TEST_P(UndecodablePicture, FailsPutOffAsWhenFirstPainted)
+// The start ends with the same message whether the picture was decoded on
+// the window thread or ahead on a thread of its own (whose COM the thread
+// starts itself: this one has none).
+TEST_P(UndecodablePicture, FailsAheadAsOnTheWindowThread)
 {
-    auto const put_off = decoding_error(GetParam().bytes, true);
-    EXPECT_EQ(put_off.rfind(cause_prefix, 0), 0u) << put_off;
-    EXPECT_GT(put_off.size(), cause_prefix.size());
-    EXPECT_EQ(put_off, decoding_error(GetParam().bytes, false));
+    auto const ahead = decoding_error(GetParam().bytes, true);
+    EXPECT_EQ(ahead.rfind(cause_prefix, 0), 0u) << ahead;
+    EXPECT_GT(ahead.size(), cause_prefix.size());
+    EXPECT_EQ(ahead, decoding_error(GetParam().bytes, false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Jpegs, UndecodablePicture,
@@ -73,21 +74,21 @@ INSTANTIATE_TEST_SUITE_P(Jpegs, UndecodablePicture,
     });
 
 // What the windows paint, whichever way it was decoded; asked for before
-// the first show, a picture put off is decoded there and then, once.
-TEST(AlienPicture, DecodedPutOffIsTheSamePicture)
+// the decoding ahead has finished, the picture waits for it.
+TEST(AlienPicture, DecodedAheadIsTheSamePicture)
 {
     rt::Picture const picture { assets::alien_jpeg(), no_drawing };
     WinPictures on_window_thread;
     auto const& expected = on_window_thread.decoded(picture);
     ASSERT_GT(expected.side, 0);
 
-    WinPictures put_off;
-    put_off.put_off_decoding(picture);
-    auto const& waited_for = put_off.decoded(picture);
+    WinPictures ahead;
+    ahead.decode_ahead(picture);
+    auto const& waited_for = ahead.decoded(picture);
     EXPECT_EQ(waited_for.side, expected.side);
     EXPECT_TRUE(waited_for.pixels == expected.pixels);
-    put_off.finish_decoding();
-    EXPECT_EQ(&put_off.at_ratio(picture, 1.0), &waited_for);
+    ahead.finish_decoding();
+    EXPECT_EQ(&ahead.at_ratio(picture, 1.0), &waited_for);
 }
 
 }

@@ -31,8 +31,9 @@ WindowsGame::WindowsGame(SessionFiles& files, PlayerMessages const& messages)
     m_loop.watch(m_window_system.frame_timer().handle(), [this] { m_window_system.frame_timer().fired(); });
     m_loop.watch(m_stop_requests.event(), [this] { stop(); });
     m_window_system.on_session_end([this] { stop(); });
-    // Decoded once the first window is made, before it shows.
-    m_window_system.pictures().put_off_decoding(m_project.alien_picture());
+    // Decoded while the windows are made; the first window to show waits
+    // for it.
+    m_window_system.pictures().decode_ahead(m_project.alien_picture());
 }
 
 WindowsGame::~WindowsGame()

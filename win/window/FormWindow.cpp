@@ -169,7 +169,7 @@ void FormWindow::centre_on_screen()
 }
 
 // No window shows before the pictures it may paint are decoded: the first
-// show decodes the pictures put off at start-up, and a picture that cannot
+// show waits for the decoding begun at start-up, and a picture that cannot
 // be decoded ends the start with its PictureError, every window unseen.
 void FormWindow::show()
 {

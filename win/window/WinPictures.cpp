@@ -101,14 +101,13 @@ WinPictures::Image const& WinPictures::decoded(rt::Picture const& picture)
     return m_images.emplace(key, decode_jpeg(picture.jpeg.data(), picture.jpeg.size())).first->second;
 }
 
-void WinPictures::put_off_decoding(rt::Picture const& picture)
+void WinPictures::decode_ahead(rt::Picture const& picture)
 {
     Key const key { picture.jpeg.data(), 0 };
     if (m_images.contains(key) || m_decoding.contains(key))
         return;
     auto const jpeg = picture.jpeg;
-    m_decoding.emplace(
-        key, std::async(std::launch::deferred, [jpeg] { return decode_jpeg(jpeg.data(), jpeg.size()); }));
+    m_decoding.emplace(key, std::async(std::launch::async, [jpeg] { return decode_jpeg(jpeg.data(), jpeg.size()); }));
 }
 
 void WinPictures::finish_decoding()
@@ -117,8 +116,8 @@ void WinPictures::finish_decoding()
         finish(m_decoding.begin());
 }
 
-// Carries out a decoding put off and keeps its picture; one that failed is
-// forgotten, its PictureError thrown.
+// Waits for a decoding begun ahead and keeps its picture; one that failed
+// is forgotten, its PictureError thrown.
 WinPictures::Image const& WinPictures::finish(std::map<Key, std::future<Image>>::iterator begun)
 {
     auto const key = begun->first;

@@ -27,20 +27,18 @@ public:
     // cannot be decoded.
     Image const& at_ratio(rt::Picture const& picture, double device_pixel_ratio);
 
-    // The picture's JPEG decoded, once for all the windows that show it,
-    // a decoding put off included. Throws PictureError when it cannot be
-    // decoded.
+    // The picture's JPEG decoded, once for all the windows that show it;
+    // waits for a decoding begun ahead. Throws PictureError when it cannot
+    // be decoded.
     Image const& decoded(rt::Picture const& picture);
 
-    // Puts off decoding the picture's JPEG until finish_decoding() (the
-    // first window's show) or until it is first painted, on the window
-    // thread. Not on a thread of its own while the windows are made: under
-    // Wine its loading of COM and the imaging component waits on, and
-    // holds up, the window thread's loading of the display driver, and the
-    // first frame came later than with the two one after the other.
-    void put_off_decoding(rt::Picture const& picture);
-    // Decodes every picture put off; throws PictureError when one cannot
-    // be decoded.
+    // Begins decoding the picture's JPEG on a thread of its own, while the
+    // windows are being made: Windows' imaging component and the COM it
+    // needs take tens of milliseconds to load under Wine, and the decoding
+    // as long again. The picture's bytes must outlive the decoding.
+    void decode_ahead(rt::Picture const& picture);
+    // Waits for every decoding begun ahead; throws PictureError when one
+    // failed.
     void finish_decoding();
 
     // Decodes a JPEG, on any thread; throws PictureError when it cannot.
@@ -52,7 +50,7 @@ private:
     // By the picture's JPEG bytes and side; side 0 is the decoded JPEG.
     using Key = std::pair<std::uint8_t const*, int>;
     std::map<Key, Image> m_images;
-    // The decodings put off, until their pictures are taken.
+    // The decodings begun ahead, until their pictures are taken.
     std::map<Key, std::future<Image>> m_decoding;
 
     Image const& finish(std::map<Key, std::future<Image>>::iterator begun);
