@@ -70,7 +70,7 @@ void Canvas::resize(view::PixelRect const& device, double ratio) const
 
 void Canvas::draw(view::DisplayList const& list, view::PixelRect const& device, double ratio)
 {
-    page::begin_frame(m_element_id, device.width, device.height, ratio);
+    resize(device, ratio);
     m_painted = { device, ratio };
     ItemDrawer const drawer(ratio);
     for (auto const& item : list)
