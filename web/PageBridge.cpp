@@ -239,6 +239,11 @@ EMSCRIPTEN_KEEPALIVE bool game_frame(WebGame* game)
     return game->frame();
 }
 
+EMSCRIPTEN_KEEPALIVE void game_catch_up(WebGame* game)
+{
+    game->catch_up();
+}
+
 // A replay's script, handed over in pieces (script_add) before
 // game_replay_create() takes it; script_destroy() drops one that is not
 // replayed after all.

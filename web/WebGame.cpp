@@ -64,12 +64,17 @@ void WebGame::prepare_pictures(double device_pixel_ratio)
     PagePictures::at_ratio(m_project.alien_picture(), device_pixel_ratio);
 }
 
-bool WebGame::frame()
+void WebGame::catch_up()
 {
     if (replaying())
         play_replay();
     else
         m_clock.wake_if_due();
+}
+
+bool WebGame::frame()
+{
+    catch_up();
     return m_window_system.paint_changed_windows();
 }
 

@@ -36,6 +36,10 @@ public:
     // then a repaint of whatever changed. Returns whether anything was
     // painted.
     bool frame();
+    // A frame's first half, without the paint: the first frame comes in two
+    // tasks, as the ticks due since the clock started run their handlers
+    // for the first time.
+    void catch_up();
     // The screen's scale changed: every window is painted again.
     void repaint() { m_window_system.repaint_all(); }
     // Draws the game's pictures for `device_pixel_ratio` ahead of the

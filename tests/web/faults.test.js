@@ -53,7 +53,7 @@ describe("the keyboard", () => {
     const page_controls = [
         ["a click on \"Save recording\"", (page) => page.click("#save-recording")],
         ["the file picker cancelled", async (page) => {
-            const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("label[for=open-recording]")]);
+            const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("#choose-recording")]);
             await chooser.cancel();
         }],
         ["a notice dismissed", async (page) => {
@@ -75,10 +75,31 @@ describe("the keyboard", () => {
 
     test("after a recording is picked, the keys reach the game once its replay has ended", async () => {
         const page = await open_game(under_test.browser.browser, under_test.url);
-        const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("label[for=open-recording]")]);
+        const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("#choose-recording")]);
         await chooser.accept([new URL("desktop-recording.txt", import.meta.url).pathname]);
         await page.waitForFunction(() => document.getElementById("notice").textContent.startsWith("Replaying"));
         await page.waitForFunction(() => document.activeElement.id === "Form1");
+        await page.close();
+    });
+
+    test("\"Open recording\" is reached with Tab and opens the file picker with Enter", async () => {
+        const page = await open_game(under_test.browser.browser, under_test.url);
+        // From the game window: "Save recording", then "Open recording".
+        await page.keyboard.press("Tab");
+        await page.keyboard.press("Tab");
+        assert.equal(await page.evaluate(() => document.activeElement.textContent), "Open recording");
+        // The browser's picker caught before the key is pressed (a key is
+        // quicker than puppeteer's own catching).
+        const cdp = await page.createCDPSession();
+        await cdp.send("Page.enable");
+        await cdp.send("Page.setInterceptFileChooserDialog", { enabled: true });
+        const opened = new Promise((resolve, reject) => {
+            cdp.once("Page.fileChooserOpened", resolve);
+            setTimeout(() => reject(new Error("no file picker opened in 30 s")), 30000).unref();
+        });
+        await page.keyboard.press("Enter");
+        assert.equal((await opened).mode, "selectSingle");
+        await cdp.detach();
         await page.close();
     });
 

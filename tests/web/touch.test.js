@@ -41,7 +41,7 @@ async function layout(page) {
             canvas: box("#Form1"),
             faster: box("#faster"),
             slower: box("#slower"),
-            links: [box("#save-recording"), box("label[for=open-recording]")],
+            links: [box("#save-recording"), box("#choose-recording")],
             names: [...document.querySelectorAll("#speed button")].map((button) => button.textContent),
             controls_shown: !document.getElementById("speed").hidden,
             scale: alienball.fit.scale,

@@ -166,7 +166,8 @@ class Page {
         // Start-up in tasks, each short on a slow phone: the game's objects,
         // Form1 shown, the recording started; the game's pictures at the
         // screen's ratio with Form1's canvas sized and placed on device
-        // pixels and its display list made once; and its first paint, which
+        // pixels and its display list made once; the ticks due since Form1
+        // showed (their handlers' first run); and its first paint, which
         // comes before the browser renders the page without it (as after a
         // timer or on an animation frame it would not), where the browser
         // can say so.
@@ -177,6 +178,9 @@ class Page {
             this.module._game_prepare_pictures(this.game, this.drawing_ratio());
             this.module._game_prepare_paints(this.game);
         }
+        await next_task();
+        if (this.game && !this.stopped)
+            this.module._game_catch_up(this.game);
         await next_task();
         this.frame();
         const loop = () => {
@@ -326,6 +330,10 @@ class Page {
 
     offer_opening_recordings() {
         const picker = document.getElementById("open-recording");
+        // The file input is never laid out (its own button and text, in
+        // the system's font, were half the page's first layout); a button
+        // of the page's opens its picker.
+        document.getElementById("choose-recording").addEventListener("click", () => picker.click());
         picker.addEventListener("change", () => {
             if (picker.files.length > 0)
                 this.open_recording(picker.files[0]);
@@ -738,15 +746,23 @@ class Page {
     }
 }
 
+// The page starts in tasks of its own, each short on a slow phone: this
+// script's (the document's parsing ends in it, and the browser may lay the
+// page out there for the first time), the page's objects, the game's module
+// created, and its instance with the runtime's start.
+await next_task();
 const page = new Page();
 // The page by name, for the browser's console and the browser tests.
 window.alienball = page;
+await next_task();
 create_game_module({
     page,
     // The module as index.html's own script compiles it while it arrives.
     instantiateWasm(imports, received) {
-        window.alienball_wasm.then(async (compiled) => received(await WebAssembly.instantiate(compiled, imports)))
-            .catch((error) => page.module_stopped(error));
+        window.alienball_wasm.then(async (compiled) => {
+            await next_task();
+            received(await WebAssembly.instantiate(compiled, imports));
+        }).catch((error) => page.module_stopped(error));
         return {};
     },
     // An abort (out of memory, a failed check) stops the module for good.
