@@ -1,5 +1,5 @@
 // The fonts of the texts of the window the page opens with, as CSS fonts,
-// for the page to warm up while the module compiles: the game's own design
+// for the page to warm up before its first paint: the game's own design
 // and the view's font families, written by the build as a line of script.
 #include "DesignFont.h"
 #include "Form1.h"

@@ -97,17 +97,20 @@ class Page {
         // A hidden page gets no animation frames; its backlog is delivered as
         // soon as it shows again, by the game's own rule for a late wake-up.
         document.addEventListener("visibilitychange", () => this.frame());
-        // After the scripts have run, while the module compiles.
-        setTimeout(() => Page.warm_up_fonts(), 0);
     }
 
-    // Finding the labels' fonts is the first text's slowest step; done while
-    // the module compiles, the first frame does not wait for it. The build
-    // writes the fonts (design_fonts) from the game's own design.
-    static warm_up_fonts() {
+    // Finding the labels' fonts at the size they are drawn, and their
+    // boxes, is the first text's slowest step (a millisecond a font, four
+    // times that on a slow phone); done in a task of its own, the first
+    // paint's is that much shorter. The build writes the fonts
+    // (design_fonts) from the game's own design, in CSS pixels; the game
+    // draws them `ratio` times as large, and places a label's first line by
+    // its font's box (CanvasPainter.draw_text).
+    static warm_up_fonts(ratio) {
         const context = document.createElement("canvas").getContext("2d");
         for (const font of design_fonts) {
-            context.font = font;
+            context.font = `${parseFloat(font) * ratio}px ${font.slice(font.indexOf(" ") + 1)}`;
+            context.measureText("Hg");
             context.fillText("0123456789 Lives :", 0, 0);
         }
     }
@@ -166,11 +169,11 @@ class Page {
         // Start-up in tasks, each short on a slow phone: the game's objects,
         // Form1 shown, the recording started; the game's pictures at the
         // screen's ratio with Form1's canvas sized and placed on device
-        // pixels and its display list made once; the ticks due since Form1
-        // showed (their handlers' first run); and its first paint, which
-        // comes before the browser renders the page without it (as after a
-        // timer or on an animation frame it would not), where the browser
-        // can say so.
+        // pixels and its display list made once; the labels' fonts found at
+        // that ratio; the ticks due since Form1 showed (their handlers'
+        // first run); and its first paint, which comes before the browser
+        // renders the page without it (as after a timer or on an animation
+        // frame it would not), where the browser can say so.
         this.first_game_started = this.first_game();
         await this.first_game_started;
         await next_task();
@@ -178,6 +181,9 @@ class Page {
             this.module._game_prepare_pictures(this.game, this.drawing_ratio());
             this.module._game_prepare_paints(this.game);
         }
+        await next_task();
+        if (this.game && !this.stopped)
+            Page.warm_up_fonts(this.drawing_ratio());
         await next_task();
         if (this.game && !this.stopped)
             this.module._game_catch_up(this.game);
