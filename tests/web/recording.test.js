@@ -10,7 +10,7 @@ import { join } from "node:path";
 
 import { page_and_browser } from "./harness.js";
 import { advance, canvas_origin, drop_file, front_window, notice, open_game, play_until_game_over, recorded_states, recording,
-    verify } from "./session.js";
+    start_game, verify } from "./session.js";
 
 const shared = page_and_browser();
 
@@ -311,6 +311,36 @@ describe("Open recording", () => {
         assert.equal(recorded_states(script).at(-1).Padle.Left, 1500 - 607.5);
         const verified = verify(script);
         assert.equal(verified.status, 0, verified.output);
+        await page.close();
+    });
+
+    // The page's objects, and so its listener for dropped files, come a few
+    // tasks before the game's module, which takes a replay's script.
+    test("a recording dropped before the game's module has started replays once the game has", async () => {
+        const page = await shared.browser.browser.newPage();
+        await page.setViewport({ width: 760, height: 620, deviceScaleFactor: 1 });
+        await page.evaluateOnNewDocument(() => {
+            const post = scheduler.postTask.bind(scheduler);
+            scheduler.postTask = (task, options) => post(() => {
+                if (window.alienball && !window.alienball.module && !window.dropped_early) {
+                    window.dropped_early = true;
+                    const transfer = new DataTransfer();
+                    transfer.items.add(new File(["# alienball recording format 1, a move\nadvance 120\n"
+                        + "mousemove 0 0 3000 4500\nadvance 800\n"], "early.txt", { type: "text/plain" }));
+                    document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true,
+                        cancelable: true }));
+                }
+                return task();
+            }, options);
+        });
+        await start_game(page, shared.url);
+        await page.waitForFunction(() => document.getElementById("notice").textContent.startsWith("Replaying")
+            || !document.getElementById("ended").hidden);
+        assert.equal(await page.evaluate(() => window.dropped_early), true);
+        assert.equal(await notice(page), "Replaying early.txt: your mouse and keys reach the game when it ends.");
+        await advance(page, 1000);
+        assert.equal(await notice(page), "The replay has ended: the game is yours.");
+        assert.equal(recorded_states(await recording(page)).at(-1).Padle.Left, 3000 - 607.5);
         await page.close();
     });
 

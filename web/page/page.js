@@ -78,8 +78,11 @@ class Page {
         this.replaying = false;
         // A recording being read before it replays (RecordingOpening).
         this.opening = null;
-        // The first game's start-up (first_game), which a replay waits for.
-        this.first_game_started = null;
+        // Resolves once the first game has started (first_game), or the
+        // module has stopped: a recording opened meanwhile waits for it.
+        this.first_game_started = new Promise((resolve) => {
+            this.first_game_done = resolve;
+        });
         this.replay_controls = new ReplayControls({
             on_stop: () => this.new_game(),
             on_speed: (speed) => this.replay_speed(speed),
@@ -174,8 +177,8 @@ class Page {
         // first run); and its first paint, which comes before the browser
         // renders the page without it (as after a timer or on an animation
         // frame it would not), where the browser can say so.
-        this.first_game_started = this.first_game();
-        await this.first_game_started;
+        await this.first_game();
+        this.first_game_done();
         await next_task();
         if (this.game && !this.stopped) {
             this.module._game_prepare_pictures(this.game, this.drawing_ratio());
@@ -371,6 +374,14 @@ class Page {
             return;
         }
         this.opening?.cancel();
+        this.opening = null;
+        // A file dropped while the page starts is read once the game's
+        // module (which takes the script) and the first game are there.
+        await this.first_game_started;
+        if (this.stopped)
+            return;
+        // One opened before this one, while it waited, gives way to it.
+        this.opening?.cancel();
         const opening = this.opening = new RecordingOpening(this.module, file, name,
             (share) => this.replay_controls.progress(share));
         this.notify(`Reading ${name}…`);
@@ -386,11 +397,6 @@ class Page {
             this.notify(printable(`Cannot open ${name}: ${refusal}`));
             return;
         }
-        // The first game, made over several tasks, is whole before the
-        // replay takes its place.
-        await this.first_game_started;
-        if (this.stopped)
-            return;
         this.start_game(() => this.module._game_replay_create(script));
         if (!this.game)
             return;
@@ -433,6 +439,7 @@ class Page {
         if (this.stopped)
             return;
         this.stopped = true;
+        this.first_game_done();
         this.opening?.cancel();
         this.opening = null;
         this.replay_controls.progress(null);
