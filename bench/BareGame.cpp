@@ -204,7 +204,7 @@ void BareGame::mouse_move(int button, float x)
             m_alien_top[i] = Form1::alien_start[i].top;
             m_alien_visible[i] = true;
         }
-        m_dead = "0";
+        m_dead = text(0);
         m_wave = text(number(m_wave) + 1);
         m_lives = text(number(m_lives) + 1);
     }

@@ -233,8 +233,9 @@ TEST(Replay, ReadsALongScriptAsItPlaysAndAnswersASignalMeanwhile)
     // AddressSanitizer keeps freed memory aside and maps its own shadow of
     // every byte, so a sanitized game's resident size says nothing of what
     // it holds.
-    if (!built_with_address_sanitizer)
+    if (!built_with_address_sanitizer) {
         EXPECT_LT(peak_kib, 64 * 1024) << "the script is held whole";
+    }
     EXPECT_LT(lines_starting(recording, "mousemove "), moves) << "the signal waited for the whole script";
 }
 
