@@ -179,17 +179,19 @@ class Page {
         // frame it would not), where the browser can say so.
         await this.first_game();
         this.first_game_done();
-        await next_task();
-        if (this.game && !this.stopped) {
-            this.module._game_prepare_pictures(this.game, this.drawing_ratio());
-            this.module._game_prepare_paints(this.game);
+        const ahead_of_the_first_paint = [
+            () => {
+                this.module._game_prepare_pictures(this.game, this.drawing_ratio());
+                this.module._game_prepare_paints(this.game);
+            },
+            () => Page.warm_up_fonts(this.drawing_ratio()),
+            () => this.module._game_catch_up(this.game),
+        ];
+        for (const step of ahead_of_the_first_paint) {
+            await next_task();
+            if (this.game && !this.stopped)
+                step();
         }
-        await next_task();
-        if (this.game && !this.stopped)
-            Page.warm_up_fonts(this.drawing_ratio());
-        await next_task();
-        if (this.game && !this.stopped)
-            this.module._game_catch_up(this.game);
         await next_task();
         this.frame();
         const loop = () => {
